@@ -1,0 +1,196 @@
+#include "platform/profile.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The section name of a "[name]" line, or nullopt for any other line.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+  line = Trim(line);
+  if (line.size() < 2 || line.front() != '[') return std::nullopt;
+  const auto close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(line.substr(1, close - 1));
+}
+
+// For a "key=value" line: the key, and the value behind the first "=".
+bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& value) {
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = Trim(line.substr(0, eq));
+  value = Trim(line.substr(eq + 1));
+  return !key.empty() && key.front() != ';';
+}
+
+std::optional<std::string> Lookup(const std::string& file, const std::string& section,
+                                  const std::string& key) {
+  const auto lines = ReadLines(file);
+  if (!lines) return std::nullopt;
+  bool inSection = false;
+  for (const auto& line : *lines) {
+    if (const auto name = SectionOf(line)) {
+      inSection = EqualNoCase(*name, section);
+      continue;
+    }
+    std::string_view k, v;
+    if (inSection && SplitEntry(line, k, v) && EqualNoCase(k, key)) {
+      // A value in matching quotes is given without them, as Windows does.
+      if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+      return std::string(v);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int GetProfileInt(const std::string& file, const std::string& section,
+                  const std::string& key, int defaultValue) {
+  const auto value = Lookup(file, section, key);
+  if (!value) return defaultValue;
+  std::string_view s = *value;
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty() || !std::isdigit(static_cast<unsigned char>(s.front()))) return defaultValue;
+  // Accumulate in unsigned arithmetic: an overlong number wraps as the
+  // 32-bit original does instead of overflowing.
+  unsigned int n = 0;
+  for (char c : s) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    n = n * 10u + static_cast<unsigned int>(c - '0');
+  }
+  if (negative) n = 0u - n;
+  return static_cast<int>(n);
+}
+
+std::string GetProfileString(const std::string& file, const std::string& section,
+                             const std::string& key, const std::string& defaultValue,
+                             std::size_t bufferSize) {
+  std::string value = Lookup(file, section, key).value_or(defaultValue);
+  const std::size_t room = bufferSize == 0 ? 0 : bufferSize - 1;
+  if (value.size() > room) value.resize(room);
+  return value;
+}
+
+bool WriteProfileString(const std::string& file, const std::string& section,
+                        const std::string& key, const std::string& value) {
+  std::vector<std::string> lines = ReadLines(file).value_or(std::vector<std::string>{});
+  const std::string entry = key + "=" + value;
+
+  // Find the section, then the key inside it, or where the key goes: behind
+  // the section's last entry, ahead of any blank lines that end it.
+  std::optional<std::size_t> sectionLine;
+  std::size_t insertAt = lines.size();
+  bool replaced = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const auto name = SectionOf(lines[i])) {
+      if (sectionLine) break;
+      if (EqualNoCase(*name, section)) {
+        sectionLine = i;
+        insertAt = i + 1;
+      }
+      continue;
+    }
+    if (!sectionLine) continue;
+    std::string_view k, v;
+    if (SplitEntry(lines[i], k, v) && EqualNoCase(k, key)) {
+      lines[i] = entry;
+      replaced = true;
+      break;
+    }
+    if (!Trim(lines[i]).empty()) insertAt = i + 1;
+  }
+  if (!replaced) {
+    if (sectionLine) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
+    } else {
+      lines.push_back("[" + section + "]");
+      lines.push_back(entry);
+    }
+  }
+
+  std::ostringstream out;
+  for (const auto& line : lines) out << line << "\r\n";
+  const std::string text = out.str();
+
+  // Write beside the file and rename over it, so a full disc or a crash never
+  // leaves a half-written settings file behind.
+  const std::string temp = file + ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream o(temp, std::ios::binary | std::ios::trunc);
+    if (!o) return false;
+    o.write(text.data(), static_cast<std::streamsize>(text.size()));
+    o.flush();
+    if (!o) {
+      o.close();
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), file.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+int ReadSetting(const char* key, int defaultValue) {
+  return GetProfileInt(kSettingsFile, kSettingsSection, key, defaultValue);
+}
+
+std::string ReadSettingString(const char* key, const std::string& defaultValue,
+                              std::size_t bufferSize) {
+  return GetProfileString(kSettingsFile, kSettingsSection, key, defaultValue, bufferSize);
+}
+
+bool WriteSetting(const char* key, int value) {
+  return WriteProfileString(kSettingsFile, kSettingsSection, key, std::to_string(value));
+}
+
+bool WriteSettingString(const char* key, const std::string& value) {
+  return WriteProfileString(kSettingsFile, kSettingsSection, key, value);
+}
+
+}  // namespace platform

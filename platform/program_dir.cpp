@@ -1,0 +1,23 @@
+#include "platform/program_dir.h"
+
+#include <climits>
+
+#include <unistd.h>
+
+namespace platform {
+
+std::string ProgramFile() {
+  char buffer[PATH_MAX] = {};
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return std::string();
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::string ProgramDir() {
+  const std::string file = ProgramFile();
+  const auto slash = file.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
+}  // namespace platform
