@@ -15,6 +15,8 @@ void FreeList(EventSummary& summary) {
 }
 }  // namespace
 
+void AnalyseRecording(AnalysisResults& results) { results.FreeLists(); }
+
 void AnalysisResults::FreeLists() {
   FreeList(spo2);
   FreeList(pulse);

@@ -54,4 +54,7 @@ class AnalysisResults {
 
 extern RecordingStats g_stats;
 
+// Analyses the current recording into g_stats and `results`.
+void AnalyseRecording(AnalysisResults& results);
+
 }  // namespace recordings

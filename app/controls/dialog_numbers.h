@@ -1,0 +1,20 @@
+// How the dialogs read numbers out of their edit fields.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The data-exchange rule for an unsigned field: blanks around one decimal
+// number that fits 32 bits; anything else is refused.
+std::optional<unsigned> ParseUnsignedField(const std::string& text);
+
+// The lenient read of a field as a signed integer: leading blanks, an optional
+// sign and the leading digits; an empty or non-numeric text reads as 0.
+int ReadSignedField(const std::string& text);
+
+// The framework's answer to a field that is not an unsigned number.
+inline constexpr const char* kEnterPositiveInteger = "Enter a positive integer.";
+
+}  // namespace app

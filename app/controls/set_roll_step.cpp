@@ -1,0 +1,81 @@
+#include "app/controls/set_roll_step.h"
+
+#include <wx/spinbutt.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/controls/dialog_numbers.h"
+#include "app/controls/edit_ex.h"
+#include "app/controls/resources.h"
+#include "platform/messages.h"
+
+unsigned SpinRollStep(unsigned step, int maxStep, bool upArrow) {
+  step = upArrow ? step + 1 : step - 1;
+  if (!(step < static_cast<unsigned>(maxStep))) step = static_cast<unsigned>(maxStep);
+  if (step == 0) step = 1;
+  return step;
+}
+
+CSetRollStep::CSetRollStep() = default;
+
+bool CSetRollStep::Create(wxWindow* parent) {
+  if (!app::Resources::Get().LoadDialog(this, parent, 224)) return false;
+  m_editStep = XRCCTRL(*this, "1016", CEditEx);
+  auto* spin = XRCCTRL(*this, "1057", wxSpinButton);
+  if (!m_editStep || !spin) return false;
+  spin->SetRange(-1000000, 1000000);
+  spin->Bind(wxEVT_SPIN_UP, &CSetRollStep::OnSpinEvent, this);
+  spin->Bind(wxEVT_SPIN_DOWN, &CSetRollStep::OnSpinEvent, this);
+  m_editStep->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChange(); });
+  m_editStep->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    e.Skip();
+    OnLeave();
+  });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  return true;
+}
+
+void CSetRollStep::ToControls() {
+  // ChangeValue: putting the member back is no edit of the user's.
+  if (m_editStep) m_editStep->ChangeValue(wxString::Format("%u", m_nStep));
+}
+
+bool CSetRollStep::FromControls() {
+  const auto value = app::ParseUnsignedField(m_editStep->GetValue().utf8_string());
+  if (!value) {
+    platform::MessageBoxText(app::kEnterPositiveInteger);
+    return false;
+  }
+  m_nStep = *value;
+  return true;
+}
+
+void CSetRollStep::OnSpin(bool upArrow) {
+  FromControls();
+  m_nStep = SpinRollStep(m_nStep, m_nMaxStep, upArrow);
+  ToControls();
+}
+
+void CSetRollStep::OnSpinEvent(wxSpinEvent& event) {
+  OnSpin(event.GetEventType() == wxEVT_SPIN_UP);
+  event.Veto();  // the spin button's own position never changes
+}
+
+void CSetRollStep::OnChange() {
+  if (app::ReadSignedField(m_editStep->GetValue().utf8_string()) < 1) {
+    m_nStep = 1;
+    ToControls();
+  }
+}
+
+void CSetRollStep::OnLeave() {
+  FromControls();
+  if (m_editStep->GetValue().empty() || m_nStep == 0) {
+    m_nStep = 1;
+    ToControls();
+  }
+}
+
+void CSetRollStep::OnOK() {
+  if (!FromControls()) return;
+  EndModal(wxID_OK);
+}

@@ -1,0 +1,33 @@
+// The main frame's display state that other subsystems set and read, and the
+// view-switching operations they ask of it. Free of window types, so command
+// logic can be driven by tests without a frame.
+#pragma once
+
+#include "recordings/analysis.h"
+
+namespace app {
+
+class FrameState {
+ public:
+  virtual ~FrameState() = default;
+
+  int m_bNoOtherId = 1;  // nonzero: "Open Other ID Data" grayed
+  int m_bNoData = 1;     // nonzero: the data commands grayed
+  int m_nViewMode = 0;   // 0 nothing shown, 1 trend, 2 table, 3 analysis report
+  recordings::AnalysisResults m_analysis;  // owns both event lists
+
+  // Closes every open document without asking.
+  virtual void CloseAllDocuments() = 0;
+  // Opens one new untitled document from the first (trend) or last (table)
+  // template, maximised and visible.
+  virtual void OpenFromTemplate(bool lastTemplate) = 0;
+  virtual void PostPageInfo(int page, int pageCount) = 0;
+  virtual void ShowMaximized() = 0;
+  // Repaints the view initialised last, when it still exists.
+  virtual void RepaintLastView() = 0;
+};
+
+// The main frame's state, null before the frame exists.
+FrameState* TheFrameState();
+
+}  // namespace app
