@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Models, MakeIdCurrentOrder,
                          ::testing::Values(OrderCase{1, true}, OrderCase{3, true},
                                            OrderCase{4, true}, OrderCase{11, true},
                                            OrderCase{0, false}, OrderCase{2, false},
-                                           OrderCase{5, false}, OrderCase{12, false}));
+                                           OrderCase{5, false}, OrderCase{12, false}),
+                         [](const auto& info) { return "Model" + std::to_string(info.param.model); });
 
 TEST_F(ModelTest, MakeIdCurrentEdgeCases) {
   g_deviceModel = 11;
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisplayUnitsTest,
                                            UnitCase{0, 0, 0, 0, "0 in", "0 lb"},
                                            UnitCase{1, 0, 0, 0, "0 cm", "0 kg"},
                                            // -1 (no radio chosen) reads as metric
-                                           UnitCase{-1, 1, 100, 100, "254 cm", "45 kg"}));
+                                           UnitCase{-1, 1, 100, 100, "254 cm", "45 kg"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DisplayUnits, DefaultsToImperialWithoutSettingsFile) {
   testsupport::TempDir dir;

@@ -1,0 +1,23 @@
+// The main() of window tests: one wx application per test process, created
+// before the tests and ended after them. Listing the tests needs no display.
+#pragma once
+
+#include <functional>
+
+class wxApp;
+class wxDialog;
+
+namespace testsupport {
+
+// Runs the tests with `makeApp()` as the application object.
+int RunWindowTests(int argc, char** argv, const std::function<wxApp*()>& makeApp);
+
+// Handles pending events until `done()` holds or `timeoutMs` passes; returns done().
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Handles the events that are pending now (and those they post).
+void Pump();
+
+// Runs `action` once `dialog` has entered its modal loop.
+void WhenModal(wxDialog* dialog, std::function<void()> action);
+
+}  // namespace testsupport
