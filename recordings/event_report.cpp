@@ -14,10 +14,12 @@ constexpr const char* kEventHeader =
 void AppendEvents(std::string& out, const EventSummary& summary) {
   out += kEventHeader;
   for (const EventSpan* e = summary.head; e != nullptr; e = e->next) {
-    AppendSampleTime(out, g_samples[e->first], '-');
-    out += '\t';
-    AppendSampleTime(out, g_samples[e->first + e->length - 1], '-');
-    out += '\t';
+    char times[kLineBufferSize];
+    char* p = PutSampleTime(times, g_samples[e->first], '-');
+    *p++ = '\t';
+    p = PutSampleTime(p, g_samples[e->first + e->length - 1], '-');
+    *p++ = '\t';
+    out.append(times, static_cast<std::size_t>(p - times));
     out += std::to_string(e->length);
     out += "\t\t";
     out += std::to_string(e->maximum);
