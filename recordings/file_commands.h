@@ -22,7 +22,8 @@ struct FrameState {
 enum class ViewToOpen { None, Trend, Table };
 
 // The spreadsheet export of the save command; false when it ended the
-// command (the patient record is then not stored).
+// command (the patient record is then not stored). An empty function counts
+// as an export that ended it.
 using SpreadsheetExport = std::function<bool(const std::string& path)>;
 
 // The save dialog's proposed name, "ID <id>  Name <name>", in UTF-8.

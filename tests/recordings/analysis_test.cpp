@@ -166,32 +166,24 @@ class AnalysisTest : public ::testing::Test {
   testsupport::RecordingEnv env_;
 };
 
+// The four limits a run used, then the four counts against them.
+std::vector<int> LimitsAndCounts(const AnalysisResults& r) {
+  return {r.saturationsHigh,      r.saturationsLow,      r.prHigh,              r.prLow,
+          g_stats.spo2AboveHigh, g_stats.spo2BelowLow, g_stats.prAboveHigh, g_stats.prBelowLow};
+}
+
 TEST_F(AnalysisTest, LimitsComeFromTheSettingsAtEachRun) {
   SetSignals({95, 96, 97, 89}, {61, 149, 150, 151});
   AnalysisResults results;
   AnalyseRecording(results);
-  EXPECT_EQ(results.saturationsHigh, 94);
-  EXPECT_EQ(results.saturationsLow, 88);
-  EXPECT_EQ(results.prHigh, 150);
-  EXPECT_EQ(results.prLow, 60);
-  EXPECT_EQ(g_stats.spo2AboveHigh, 3);
-  EXPECT_EQ(g_stats.spo2BelowLow, 0);
-  EXPECT_EQ(g_stats.prAboveHigh, 1);
-  EXPECT_EQ(g_stats.prBelowLow, 0);
+  EXPECT_EQ(LimitsAndCounts(results), (std::vector<int>{94, 88, 150, 60, 3, 0, 1, 0}));
 
   platform::WriteSetting("SaturationsHigh", 96);
   platform::WriteSetting("SaturationsLow", 90);
   platform::WriteSetting("PrHigh", 148);
   platform::WriteSetting("PrLow", 62);
   AnalyseRecording(results);
-  EXPECT_EQ(results.saturationsHigh, 96);
-  EXPECT_EQ(results.saturationsLow, 90);
-  EXPECT_EQ(results.prHigh, 148);
-  EXPECT_EQ(results.prLow, 62);
-  EXPECT_EQ(g_stats.spo2AboveHigh, 1);
-  EXPECT_EQ(g_stats.spo2BelowLow, 1);
-  EXPECT_EQ(g_stats.prAboveHigh, 3);
-  EXPECT_EQ(g_stats.prBelowLow, 1);
+  EXPECT_EQ(LimitsAndCounts(results), (std::vector<int>{96, 90, 148, 62, 1, 1, 3, 1}));
 }
 
 TEST_F(AnalysisTest, SummariesAverageOverTheEvents) {

@@ -48,16 +48,9 @@ std::string Id5RecordBytes() {
 }
 
 void SetId5Patient() {
-  g_patient = PatientRecord{};
-  g_patient.id = 5;
-  std::strcpy(g_patient.name, "Ann");
-  g_patient.gender = 1;
-  g_patient.age = 40;
-  g_patient.height = 160.0f;
-  g_patient.weight = 55.0f;
+  testsupport::SetMetricPatient(5, "Ann");
   std::strcpy(g_patient.text40, "t40");
   std::strcpy(g_patient.text90, "t90");
-  g_patient.unitFlag = 1;
 }
 
 std::string PatientBytes() { return std::string(reinterpret_cast<const char*>(&g_patient), sizeof g_patient); }

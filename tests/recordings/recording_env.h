@@ -2,6 +2,7 @@
 // the current directory (the settings file lives there) and recorded messages.
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 #include "platform/messages.h"
@@ -51,6 +52,19 @@ inline recordings::SampleRecord MaySample(int id, int second, int spo2, int puls
   s.spo2 = static_cast<std::uint8_t>(spo2);
   s.pulse = static_cast<std::uint8_t>(pulse);
   return s;
+}
+
+// A female patient of 40 years, 160 cm and 55 kg, entered metric.
+inline void SetMetricPatient(int id, const char* name) {
+  auto& p = recordings::g_patient;
+  p = recordings::PatientRecord{};
+  p.id = id;
+  std::strncpy(p.name, name, sizeof p.name);
+  p.gender = 1;
+  p.age = 40;
+  p.height = 160.0f;
+  p.weight = 55.0f;
+  p.unitFlag = 1;
 }
 
 }  // namespace testsupport

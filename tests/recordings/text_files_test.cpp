@@ -18,18 +18,6 @@ using namespace recordings;
 using testsupport::MaySample;
 using testsupport::ReadFile;
 
-// "Ann" with an e acute (Windows-1252 0xE9), female, 40, 160 cm, 55 kg.
-void SetMetricPatient() {
-  g_patient = PatientRecord{};
-  g_patient.id = 5;
-  std::strcpy(g_patient.name, "Ann\xe9");
-  g_patient.gender = 1;
-  g_patient.age = 40;
-  g_patient.height = 160.0f;
-  g_patient.weight = 55.0f;
-  g_patient.unitFlag = 1;
-}
-
 const std::string kMetricBlock =
     "PatId\tName\r\n"
     "5\tAnn\xe9\r\n"
@@ -45,7 +33,7 @@ class TextFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::WriteSetting("UnitSetup", 1);
-    SetMetricPatient();
+    testsupport::SetMetricPatient(5, "Ann\xe9");  // e acute in Windows-1252
   }
   testsupport::RecordingEnv env_;
   std::string path_ = env_.dir().File("out.txt");
