@@ -74,6 +74,27 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::string Utf16LeToCp1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  const auto unit = [&](std::size_t i) -> char32_t {
+    return static_cast<unsigned char>(bytes[2 * i]) |
+           (static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  };
+  const std::size_t units = bytes.size() / 2;
+  for (std::size_t i = 0; i < units; ++i) {
+    char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+        unit(i + 1) < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(++i) - 0xDC00);
+    } else if (cp >= 0xD800 && cp < 0xE000) {
+      cp = 0xFFFD;
+    }
+    out += static_cast<char>(ByteFor(cp));
+  }
+  return out;
+}
+
 std::string Utf8PrefixFitting(std::string_view utf8, std::size_t maxBytes) {
   std::size_t pos = 0, chars = 0;
   while (pos < utf8.size() && chars < maxBytes) {

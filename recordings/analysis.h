@@ -43,6 +43,8 @@ class AnalysisResults {
 
   // Deletes every node of both lists and clears both heads.
   void FreeLists();
+  // Frees both lists and sets both summaries to zero; the limits stay.
+  void ClearSummaries();
 
   EventSummary spo2{};
   EventSummary pulse{};
@@ -54,7 +56,17 @@ class AnalysisResults {
 
 extern RecordingStats g_stats;
 
-// Analyses the current recording into g_stats and `results`.
+// Minimum lengths, in samples (seconds), for an event to count.
+inline constexpr int kMinDesaturationLength = 10;
+inline constexpr int kMinPulseEventLength = 8;
+
+// Analyses the current recording afresh: frees the lists of the last run,
+// reads the limits from the settings file, fills g_stats and ends with
+// DetectEvents.
 void AnalyseRecording(AnalysisResults& results);
+
+// Finds the desaturation and pulse events of the current recording and
+// summarises them. Expects cleared summaries: AnalyseRecording runs it last.
+void DetectEvents(AnalysisResults& results);
 
 }  // namespace recordings

@@ -17,6 +17,13 @@ TEST(Cp1252, MapsTheWindowsCharacters) {
   EXPECT_EQ(platform::Utf8ToCp1252("a\xff" "b"), "a?b");       // malformed
 }
 
+TEST(Cp1252, TakesUtf16) {
+  // "A", e acute, euro, a CJK character, a surrogate pair, a lone surrogate.
+  const std::string wide("A\0\xe9\0\xac\x20\x2d\x4e\x3d\xd8\x00\xde\x00\xd8", 14);
+  EXPECT_EQ(platform::Utf16LeToCp1252(wide), "A\xe9\x80???");
+  EXPECT_EQ(platform::Utf16LeToCp1252(std::string("B\0C", 3)), "B");  // odd last byte
+}
+
 TEST(Cp1252, PrefixNeverSplitsACharacter) {
   EXPECT_EQ(platform::Utf8PrefixFitting("\xc3\xa9\xc3\xa9\xc3\xa9", 2), "\xc3\xa9\xc3\xa9");
   EXPECT_EQ(platform::Utf8PrefixFitting("abc", 5), "abc");

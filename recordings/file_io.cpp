@@ -1,0 +1,113 @@
+#include "recordings/file_io.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/messages.h"
+
+namespace recordings {
+
+namespace {
+constexpr int kCannotCreateFile = 170;  // "Can't create the file"
+
+std::string FileName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+UniqueFd::~UniqueFd() { Close(); }
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.Release();
+  }
+  return *this;
+}
+
+bool UniqueFd::Close() {
+  if (fd_ < 0) return true;
+  const int fd = Release();
+  return ::close(fd) == 0;
+}
+
+std::string FileExtension(const std::string& path) {
+  const std::string name = FileName(path);
+  const auto dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& ext) {
+  return FileName(path).find('.') == std::string::npos ? path + "." + ext : path;
+}
+
+bool WriteAllAt(int fd, std::string_view bytes, long long offset) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offset) {
+  std::string out(maxBytes, '\0');
+  std::size_t got = 0;
+  while (got < maxBytes) {
+    const ssize_t n =
+        ::pread(fd, out.data() + got, maxBytes - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  return out;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return std::nullopt;
+  std::string out;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) return out;
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes) {
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!fd) {
+    platform::MessageBoxId(kCannotCreateFile);
+    return false;
+  }
+  if (!WriteAllAt(fd.get(), bytes, 0) || !fd.Close()) {
+    ShowFileError(path, "it could not be written whole (" + LastSystemError() + ")");
+    return false;
+  }
+  return true;
+}
+
+std::string LastSystemError() { return std::generic_category().message(errno); }
+
+void ShowFileError(const std::string& path, const std::string& problem) {
+  platform::MessageBoxText("\"" + path + "\": " + problem + ".");
+}
+
+}  // namespace recordings

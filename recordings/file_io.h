@@ -1,0 +1,64 @@
+// Whole-file reads and writes for the commands that save, open and export,
+// with the error reports they share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace recordings {
+
+// An open file descriptor, closed when the holder goes.
+class UniqueFd {
+ public:
+  explicit UniqueFd(int fd = -1) : fd_(fd) {}
+  ~UniqueFd();
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  // Closes now; false when the system reports an error (a write it could not finish).
+  bool Close();
+
+ private:
+  int fd_;
+};
+
+// The characters after the last dot of the file name, without the dot,
+// exactly as typed; "" when the name has no dot.
+std::string FileExtension(const std::string& path);
+
+// A path typed without an extension as the file dialogs take it: ".<ext>"
+// is added when the file name has no dot at all.
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
+// Writes all of `bytes` at `offset`; false with errno set on failure.
+bool WriteAllAt(int fd, std::string_view bytes, long long offset);
+
+// Reads up to `maxBytes` bytes from `offset`, fewer when the file ends first;
+// nullopt on a read error.
+std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offset);
+
+// The whole content of `path`, or nullopt when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Creates `path` (truncating an existing file) and writes `bytes` whole.
+// Shows message 170 when the file cannot be created and a file error naming
+// it when a write fails. True when the file was written and closed cleanly.
+bool WriteNewFile(const std::string& path, std::string_view bytes);
+
+// The system's text for the error of the last failed call (errno).
+std::string LastSystemError();
+
+// A message box that names the file and says what went wrong with it.
+void ShowFileError(const std::string& path, const std::string& problem);
+
+}  // namespace recordings

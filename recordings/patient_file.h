@@ -1,0 +1,32 @@
+// The patient file: one 288-byte PatientRecord per ID, the record of ID n at
+// byte (n-1) * 288, no header. It lives in "bldb" beside the program.
+#pragma once
+
+#include <string>
+
+#include "recordings/model.h"
+
+namespace recordings {
+
+inline constexpr std::size_t kPatientRecordSize = sizeof(PatientRecord);
+inline constexpr std::size_t kPatientFileSize = kPatientRecordSize * kIdSlots;  // 36,864
+
+// The program folder + "/bldb/pationtrec.dat", built at each call.
+std::string PatientFilePath();
+
+// Reads record `id` (1..128) of the patient file into g_patient. A record the
+// file does not hold whole (beyond its end, or cut short) is not read, so
+// g_patient never mixes two records. Afterwards an id of 0 (a record never
+// written) becomes `id`. Failures are silent; an ID outside 1..128 does nothing.
+void LoadPatientRecord(const std::string& patientFile, int id);
+void LoadPatientRecord(int id);
+
+// Writes g_patient as record `id` (1..128). A missing file is created at
+// 36,864 zero bytes first; writing past the end grows the file, the gap
+// reading as zeros. When the file cannot be opened or created, a file error
+// naming it is shown and nothing changes. False when nothing was stored
+// (also for an ID outside 1..128, silently).
+bool StorePatientRecord(const std::string& patientFile, int id);
+bool StorePatientRecord(int id);
+
+}  // namespace recordings
