@@ -65,12 +65,30 @@ class ServerObject : public automation::DispatchObject {
   std::shared_ptr<ServerState> state_;
 };
 
-// The cells of one sheet: each put of Item enters one cell.
-class RangeObject : public ServerObject {
+// A property without arguments whose value is a new object.
+HResult GetObject(InvokeKind kind, Args args, Variant* result, automation::DispatchPtr object) {
+  if (kind != InvokeKind::PropertyGet) return automation::kMemberNotFound;
+  if (!args.empty()) return automation::kBadParamCount;
+  *result = Variant::Object(std::move(object));
+  return automation::kOk;
+}
+
+// An object of one workbook; a sheet and its cells also name the sheet.
+class WorkbookPart : public ServerObject {
  public:
-  RangeObject(std::shared_ptr<ServerState> state, std::shared_ptr<WorkbookData> book,
-              std::size_t sheet)
+  WorkbookPart(std::shared_ptr<ServerState> state, std::shared_ptr<WorkbookData> book,
+               std::size_t sheet = 0)
       : ServerObject(std::move(state)), book_(std::move(book)), sheet_(sheet) {}
+
+ protected:
+  std::shared_ptr<WorkbookData> book_;
+  std::size_t sheet_;
+};
+
+// The cells of one sheet: each put of Item enters one cell.
+class RangeObject : public WorkbookPart {
+ public:
+  using WorkbookPart::WorkbookPart;
 
  protected:
   HResult Call(DispId member, InvokeKind kind, Args args, Variant*, ExceptionInfo* error) override {
@@ -118,24 +136,17 @@ class RangeObject : public ServerObject {
     book_->Sheets()[sheet_].SetColumnWidth(0, kMaxColumns - 1, *width);
     return automation::kOk;
   }
-
-  std::shared_ptr<WorkbookData> book_;
-  std::size_t sheet_;
 };
 
-class WorksheetObject : public ServerObject {
+class WorksheetObject : public WorkbookPart {
  public:
-  WorksheetObject(std::shared_ptr<ServerState> state, std::shared_ptr<WorkbookData> book,
-                  std::size_t sheet)
-      : ServerObject(std::move(state)), book_(std::move(book)), sheet_(sheet) {}
+  using WorkbookPart::WorkbookPart;
 
  protected:
   HResult Call(DispId member, InvokeKind kind, Args args, Variant* result,
                ExceptionInfo* error) override {
-    if (member == dispid::kCells && kind == InvokeKind::PropertyGet) {
-      if (!args.empty()) return automation::kBadParamCount;
-      *result = Variant::Object(std::make_shared<RangeObject>(state_, book_, sheet_));
-      return automation::kOk;
+    if (member == dispid::kCells) {
+      return GetObject(kind, args, result, std::make_shared<RangeObject>(state_, book_, sheet_));
     }
     if (member == dispid::kSaveAs && kind == InvokeKind::Method) return SaveAs(args, error);
     return automation::kMemberNotFound;
@@ -152,15 +163,11 @@ class WorksheetObject : public ServerObject {
     }
     return automation::kOk;
   }
-
-  std::shared_ptr<WorkbookData> book_;
-  std::size_t sheet_;
 };
 
-class SheetsObject : public ServerObject {
+class SheetsObject : public WorkbookPart {
  public:
-  SheetsObject(std::shared_ptr<ServerState> state, std::shared_ptr<WorkbookData> book)
-      : ServerObject(std::move(state)), book_(std::move(book)) {}
+  using WorkbookPart::WorkbookPart;
 
  protected:
   HResult Call(DispId member, InvokeKind kind, Args args, Variant* result,
@@ -188,28 +195,18 @@ class SheetsObject : public ServerObject {
     }
     return std::nullopt;
   }
-
-  std::shared_ptr<WorkbookData> book_;
 };
 
-class WorkbookObject : public ServerObject {
+class WorkbookObject : public WorkbookPart {
  public:
-  WorkbookObject(std::shared_ptr<ServerState> state, std::shared_ptr<WorkbookData> book)
-      : ServerObject(std::move(state)), book_(std::move(book)) {}
+  using WorkbookPart::WorkbookPart;
 
  protected:
   HResult Call(DispId member, InvokeKind kind, Args args, Variant* result,
                ExceptionInfo*) override {
-    if (member != dispid::kSheets || kind != InvokeKind::PropertyGet) {
-      return automation::kMemberNotFound;
-    }
-    if (!args.empty()) return automation::kBadParamCount;
-    *result = Variant::Object(std::make_shared<SheetsObject>(state_, book_));
-    return automation::kOk;
+    if (member != dispid::kSheets) return automation::kMemberNotFound;
+    return GetObject(kind, args, result, std::make_shared<SheetsObject>(state_, book_));
   }
-
- private:
-  std::shared_ptr<WorkbookData> book_;
 };
 
 class WorkbooksObject : public ServerObject {
@@ -243,10 +240,7 @@ class ApplicationObject : public ServerObject {
       case dispid::kUserControl:
         return PutFlag(kind, args, state_->userControl);
       case dispid::kWorkbooks:
-        if (kind != InvokeKind::PropertyGet) return automation::kMemberNotFound;
-        if (!args.empty()) return automation::kBadParamCount;
-        *result = Variant::Object(std::make_shared<WorkbooksObject>(state_));
-        return automation::kOk;
+        return GetObject(kind, args, result, std::make_shared<WorkbooksObject>(state_));
       case dispid::kQuit:
         if (kind != InvokeKind::Method) return automation::kMemberNotFound;
         // Unsaved workbooks are dropped, as when the program is closed without saving.

@@ -98,8 +98,34 @@ std::string ExpectedDump(int count) {
   return out + "sheet 1 0 0 Sheet2\nsheet 2 0 0 Sheet3\n";
 }
 
+// The objects the export holds, from the application to the cells of sheet 1.
+struct NewWorkbook {
+  spreadsheet::Application app;
+  spreadsheet::Workbooks workbooks;
+  spreadsheet::Workbook workbook;
+  spreadsheet::Sheets sheets;
+  spreadsheet::Worksheet sheet;
+  spreadsheet::Range cells;
+};
+
 class SpreadsheetFileTest : public ::testing::Test {
  protected:
+  // Starts the server and walks to the cells of a new workbook's first sheet.
+  void Open(NewWorkbook& w) {
+    ASSERT_TRUE(w.app.CreateDispatch("Excel.Application"));
+    DispatchPtr p;
+    ASSERT_TRUE(w.app.GetWorkbooks(&p).ok());
+    w.workbooks.AttachDispatch(p);
+    ASSERT_TRUE(w.workbooks.Add(Variant::Missing(), &p).ok());
+    w.workbook.AttachDispatch(p);
+    ASSERT_TRUE(w.workbook.GetSheets(&p).ok());
+    w.sheets.AttachDispatch(p);
+    ASSERT_TRUE(w.sheets.GetItem(Variant::I2(1), &p).ok());
+    w.sheet.AttachDispatch(p);
+    ASSERT_TRUE(w.sheet.GetCells(&p).ok());
+    w.cells.AttachDispatch(p);
+  }
+
   void SetUp() override {
     recordings::ResetRecordingModel();
     recordings::g_patient = spreadsheet_test::MakePatient();
@@ -167,30 +193,16 @@ TEST_F(SpreadsheetFileTest, APathThatCannotBeSavedIsReportedAndEndsTheCommand) {
 // records, also in the middle of a string), characters beyond one byte,
 // numbers that need eight bytes, replaced and cleared cells, a second sheet.
 TEST_F(SpreadsheetFileTest, ServerKeepsEveryKindOfCellThroughTheFile) {
-  spreadsheet::Application app;
-  ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
-  spreadsheet::Workbooks workbooks;
-  spreadsheet::Workbook workbook;
-  spreadsheet::Sheets sheets;
-  spreadsheet::Worksheet first;
+  NewWorkbook w;
+  ASSERT_NO_FATAL_FAILURE(Open(w));
   spreadsheet::Worksheet second;
-  spreadsheet::Range cells;
   spreadsheet::Range cells2;
   DispatchPtr p;
-  ASSERT_TRUE(app.GetWorkbooks(&p).ok());
-  workbooks.AttachDispatch(p);
-  ASSERT_TRUE(workbooks.Add(Variant::Missing(), &p).ok());
-  workbook.AttachDispatch(p);
-  ASSERT_TRUE(workbook.GetSheets(&p).ok());
-  sheets.AttachDispatch(p);
-  ASSERT_TRUE(sheets.GetItem(Variant::I2(1), &p).ok());
-  first.AttachDispatch(p);
-  ASSERT_TRUE(sheets.GetItem(Variant::Text("Sheet2"), &p).ok());
+  ASSERT_TRUE(w.sheets.GetItem(Variant::Text("Sheet2"), &p).ok());
   second.AttachDispatch(p);
-  ASSERT_TRUE(first.GetCells(&p).ok());
-  cells.AttachDispatch(p);
   ASSERT_TRUE(second.GetCells(&p).ok());
   cells2.AttachDispatch(p);
+  const spreadsheet::Range& cells = w.cells;
 
   std::string longText;
   for (int i = 0; i < 20000; ++i) longText += static_cast<char>('a' + i % 26);
@@ -213,9 +225,9 @@ TEST_F(SpreadsheetFileTest, ServerKeepsEveryKindOfCellThroughTheFile) {
   put(cells2, 65536, 1, Variant::Text("last row"));
   const Variant missing = Variant::Missing();
   const std::string xls = dir_.File("kinds.xls");
-  ASSERT_TRUE(first.SaveAs(xls, missing, missing, missing, missing, missing, missing, missing,
-                           missing, missing).ok());
-  ASSERT_TRUE(app.Quit().ok());
+  ASSERT_TRUE(w.sheet.SaveAs(xls, missing, missing, missing, missing, missing, missing, missing,
+                            missing, missing).ok());
+  ASSERT_TRUE(w.app.Quit().ok());
 
   const std::string expected =
       "sheet 0 6 256 Sheet1\n" + Cell(0, 0, 's', longText) + Cell(1, 0, 's', euros) +
@@ -226,25 +238,11 @@ TEST_F(SpreadsheetFileTest, ServerKeepsEveryKindOfCellThroughTheFile) {
 }
 
 TEST_F(SpreadsheetFileTest, CellsOutsideTheSheetAndCallsAfterQuitAreRefused) {
-  spreadsheet::Application app;
-  ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
-  spreadsheet::Workbooks workbooks;
-  spreadsheet::Workbook workbook;
-  spreadsheet::Sheets sheets;
-  spreadsheet::Worksheet sheet;
-  spreadsheet::Range cells;
+  NewWorkbook w;
+  ASSERT_NO_FATAL_FAILURE(Open(w));
   DispatchPtr p;
-  ASSERT_TRUE(app.GetWorkbooks(&p).ok());
-  workbooks.AttachDispatch(p);
-  ASSERT_TRUE(workbooks.Add(Variant::Missing(), &p).ok());
-  workbook.AttachDispatch(p);
-  ASSERT_TRUE(workbook.GetSheets(&p).ok());
-  sheets.AttachDispatch(p);
-  EXPECT_EQ(sheets.GetItem(Variant::I2(4), &p).code, automation::kBadIndex);
-  ASSERT_TRUE(sheets.GetItem(Variant::I2(1), &p).ok());
-  sheet.AttachDispatch(p);
-  ASSERT_TRUE(sheet.GetCells(&p).ok());
-  cells.AttachDispatch(p);
+  EXPECT_EQ(w.sheets.GetItem(Variant::I2(4), &p).code, automation::kBadIndex);
+  const spreadsheet::Range& cells = w.cells;
 
   for (const auto& [row, column] : {std::pair{0, 1}, {65537, 1}, {1, 0}, {1, 257}}) {
     const auto result = cells.SetItem(Variant::I4(row), Variant::I4(column), Variant::Text("x"));
@@ -252,7 +250,7 @@ TEST_F(SpreadsheetFileTest, CellsOutsideTheSheetAndCallsAfterQuitAreRefused) {
   }
   EXPECT_EQ(cells.SetItem(Variant::Text("1"), Variant::I4(1), Variant::Text("x")).code,
             automation::kTypeMismatch);
-  ASSERT_TRUE(app.Quit().ok());
+  ASSERT_TRUE(w.app.Quit().ok());
   EXPECT_EQ(cells.SetItem(Variant::I4(1), Variant::I4(1), Variant::Text("x")).code,
             automation::kDisconnected);
 }
