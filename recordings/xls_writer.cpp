@@ -161,10 +161,7 @@ class SstWriter {
     r_.Begin(kSst);
     r_.out().U32(references);
     r_.out().U32(static_cast<std::uint32_t>(strings.size()));
-    for (std::size_t i = 0; i < strings.size(); ++i) {
-      if (i % perBucket == 0) bucketStarts_.push_back(StringStart());
-      WriteOne(strings[i]);
-    }
+    for (std::size_t i = 0; i < strings.size(); ++i) WriteOne(strings[i], i % perBucket == 0);
     r_.End();
 
     r_.Begin(kExtSst);
@@ -184,16 +181,13 @@ class SstWriter {
     r_.Begin(kContinue);
   }
 
-  // Where the next string begins: its stream position and its offset in its record.
-  std::pair<std::size_t, std::size_t> StringStart() {
-    if (Room() < 4) Continue();  // the string header and one character stay together
-    return {r_.out().Size(), r_.out().Size() - r_.RecordStart()};
-  }
-
-  void WriteOne(std::string_view text) {
+  // `indexed`: the string starts a bucket of the EXTSST index, which keeps
+  // its stream position and its offset in its record.
+  void WriteOne(std::string_view text, bool indexed) {
     const bool wide = ToUtf16(text, units_);
     const std::size_t charSize = wide ? 2 : 1;
-    if (Room() < 3 + charSize) Continue();
+    if (Room() < 3 + charSize) Continue();  // the header and one character stay together
+    if (indexed) bucketStarts_.emplace_back(r_.out().Size(), r_.out().Size() - r_.RecordStart());
     r_.out().U16(static_cast<std::uint16_t>(units_.size()));
     r_.out().U8(wide ? kHighByte : 0);
     std::size_t done = 0;
