@@ -38,7 +38,7 @@ class CDocManager : public wxDocManager {
 
 wxIMPLEMENT_APP_NO_MAIN(CQV410App);
 
-CQV410App::CQV410App() : m_programDir(platform::ProgramDir()) {
+CQV410App::CQV410App() {
   recordings::ResetRecordingModel();
 }
 
@@ -56,8 +56,9 @@ bool CQV410App::InitInstance() {
     return false;
   }
 
+  m_automation.emplace();
   app::Resources::Get().LoadOwn();
-  m_hResDll = app::Resources::Get().LoadBundle(m_programDir + "/" + app::kBundleFileName);
+  m_hResDll = app::Resources::Get().LoadBundle(platform::ProgramDir() + "/" + app::kBundleFileName);
 
   m_docManager = new CDocManager;
   new wxDocTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
@@ -81,7 +82,7 @@ bool CQV410App::InitInstance() {
     if (e.GetEventObject() == frame) m_mainFrame = nullptr;
   });
 
-  app::EnsurePatientFile(m_programDir);
+  app::EnsurePatientFile();
 
   frame->ShowMaximized();
   frame->Update();
@@ -96,6 +97,7 @@ int CQV410App::ExitInstance() {
   }
   delete m_docManager;
   m_docManager = nullptr;
+  m_automation.reset();
   m_instance.reset();
   return wxApp::OnExit();
 }

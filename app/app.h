@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/app.h>
+
+#include "recordings/automation_runtime.h"
 
 class wxDocManager;
 class wxSingleInstanceChecker;
@@ -31,8 +34,6 @@ class CQV410App : public wxApp {
   int m_bCaptureOpen = 0;  // re-entry guard of the capture dialog
   bool m_hResDll = false;  // the resource bundle was loaded
 
-  // The folder of the program: the resource bundle and the patient file live there.
-  std::string m_programDir;
   // How long the splash stands, in milliseconds.
   int m_splashMs = 1000;
   // Shows the capture dialog modally with no parent.
@@ -40,6 +41,8 @@ class CQV410App : public wxApp {
 
  private:
   std::unique_ptr<wxSingleInstanceChecker> m_instance;
+  // The spreadsheet server is reachable while this lives (the OLE initialisation).
+  std::optional<recordings::AutomationRuntime> m_automation;
   wxDocManager* m_docManager = nullptr;  // the framework deletes it at exit
   CMainFrame* m_mainFrame = nullptr;
 };

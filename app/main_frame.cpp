@@ -29,7 +29,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, std::unique_ptr<app::FrameDialogs>
                           wxSize(1024, 720), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
       m_docManager(manager),
       m_dialogs(std::move(dialogs)),
-      m_commands(*this, *m_dialogs) {}
+      m_commands(*this, *m_dialogs),
+      m_fileDialogs(*this),
+      m_fileCommands(*this, m_fileDialogs) {}
 
 CMainFrame::~CMainFrame() {
   // The arrival thread ends before anything it could report to goes away.
@@ -125,6 +127,14 @@ void CMainFrame::BindCommands() {
   on(cmd::kReportTitle, &app::FrameCommands::OnReportTitle);
   on(cmd::kOpenOtherId, &app::FrameCommands::OnOpenOtherId);
   on(cmd::kFindBluetoothRadio, &app::FrameCommands::OnFindBluetoothRadio);
+
+  const auto onFile = [this](int resId, void (app::FrameFileCommands::*handler)()) {
+    Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (m_fileCommands.*handler)(); },
+         cmd::WinId(resId));
+  };
+  onFile(cmd::kSaveData, &app::FrameFileCommands::OnSaveData);
+  onFile(cmd::kOpenSavedData, &app::FrameFileCommands::OnOpenSavedData);
+  onFile(cmd::kExportEventReport, &app::FrameFileCommands::OnExportEventReport);
 
   Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
     e.Skip();

@@ -6,7 +6,9 @@
 
 #include <wx/docmdi.h>
 
+#include "app/file_dialogs.h"
 #include "app/frame_commands.h"
+#include "app/frame_file_commands.h"
 #include "app/frame_state.h"
 #include "app/mdi_client.h"
 #include "app/menu_rules.h"
@@ -36,6 +38,7 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   app::MenuContext MenuState() const;
   bool ViewOpen() const;
   app::FrameCommands& Commands() { return m_commands; }
+  app::FrameFileCommands& FileCommands() { return m_fileCommands; }
 
   // app::FrameState
   void CloseAllDocuments() override;
@@ -61,5 +64,7 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   wxDocManager* m_docManager;
   std::unique_ptr<app::FrameDialogs> m_dialogs;
   app::FrameCommands m_commands;
+  app::WxFileDialogs m_fileDialogs;
+  app::FrameFileCommands m_fileCommands;
   std::unique_ptr<app::DeviceArrivalMonitor> m_deviceMonitor;
 };

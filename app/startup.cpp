@@ -7,22 +7,19 @@
 #include <unistd.h>
 
 #include "platform/messages.h"
+#include "recordings/patient_file.h"
 
 namespace app {
 
-std::string PatientFilePathIn(const std::string& programDir) {
-  return programDir + "/bldb/pationtrec.dat";
-}
-
-void EnsurePatientFile(const std::string& programDir) {
-  const std::string path = PatientFilePathIn(programDir);
+void EnsurePatientFile() {
+  const std::string path = recordings::PatientFilePath();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd >= 0) {
     ::close(fd);
     return;
   }
   platform::MessageBoxId(166, platform::MsgButtons::Ok, platform::MsgIcon::Information);
-  ::mkdir((programDir + "/bldb").c_str(), 0777);
+  ::mkdir(path.substr(0, path.rfind('/')).c_str(), 0777);
   const int created = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
   if (created >= 0) ::close(created);
 }

@@ -4,13 +4,10 @@
 
 namespace app {
 
-// The patient file, in the program's folder: "<folder>/bldb/pationtrec.dat".
-std::string PatientFilePathIn(const std::string& programDir);
-
 // Makes sure the patient file exists. When it cannot be opened, says so once
 // (message 166), then creates its folder and an empty file; start-up goes on
 // whether or not that worked.
-void EnsurePatientFile(const std::string& programDir);
+void EnsurePatientFile();
 
 // Where the single-instance lock lives: the user's runtime folder, or the
 // home folder where the system gives none.

@@ -36,7 +36,7 @@ void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& e
   if (IsValidId(id) && StorePatientRecord(patientFile, id)) g_idInfoEntry[id - 1].infoSaved = 1;
 }
 
-ViewToOpen OpenSavedData(const std::optional<std::string>& path, FrameState& frame,
+ViewToOpen OpenSavedData(const std::optional<std::string>& path, FrameDisplay& frame,
                          const std::string& patientFile) {
   if (!path || !ReadSavedRecording(*path)) return ViewToOpen::None;
   LoadPatientRecord(patientFile, g_patient.id);

@@ -14,7 +14,7 @@
 namespace recordings {
 
 // The frame's display state that the open command reads and sets.
-struct FrameState {
+struct FrameDisplay {
   int viewMode = 0;  // m_nViewMode: 0 none, 1 trend, 2 table, 3 analysis report
   int noData = 1;    // m_bNoData
 };
@@ -43,7 +43,7 @@ void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& e
 // sets the display mode. Returns the view the frame opens after closing all
 // documents (the table when the table is on display, the trend view
 // otherwise), or None when nothing changed.
-ViewToOpen OpenSavedData(const std::optional<std::string>& path, FrameState& frame,
+ViewToOpen OpenSavedData(const std::optional<std::string>& path, FrameDisplay& frame,
                          const std::string& patientFile = PatientFilePath());
 
 // The event report command before its dialog: analyses the recording afresh

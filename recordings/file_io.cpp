@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/messages.h"
@@ -92,13 +93,28 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  // The bytes go to a new file beside the target, which replaces the target
+  // only once it is complete: a full disc never leaves a half-written file in
+  // place of the one the user had.
+  std::string temp = path + ".XXXXXX";
+  UniqueFd fd(::mkstemp(temp.data()));
   if (!fd) {
     platform::MessageBoxId(kCannotCreateFile);
     return false;
   }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd.get(), 0666 & ~mask);
   if (!WriteAllAt(fd.get(), bytes, 0) || !fd.Close()) {
-    ShowFileError(path, "it could not be written whole (" + LastSystemError() + ")");
+    const std::string error = LastSystemError();
+    ::unlink(temp.c_str());
+    ShowFileError(path, "it could not be written whole (" + error + ")");
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string error = LastSystemError();
+    ::unlink(temp.c_str());
+    ShowFileError(path, "it could not be written (" + error + ")");
     return false;
   }
   return true;

@@ -24,6 +24,7 @@
 #include "app/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
+#include "recordings/patient_file.h"
 #include "recordings/model.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wx_test_main.h"
@@ -40,6 +41,12 @@ namespace cmd = app::cmd;
 
 CQV410App& App() { return wxGetApp(); }
 
+// The folder of the test programs themselves.
+std::string BinaryDir() {
+  const std::string self = platform::ProgramFile();
+  return self.substr(0, self.rfind('/'));
+}
+
 // A first instance of the program, held by another process.
 class FirstInstance {
  public:
@@ -52,7 +59,7 @@ class FirstInstance {
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-    const std::string holder = platform::ProgramDir() + "/instance_holder";
+    const std::string holder = BinaryDir() + "/instance_holder";
     const std::string folder = app::InstanceLockFolder();
     char* argv[] = {const_cast<char*>(holder.c_str()), const_cast<char*>(folder.c_str()), nullptr};
     if (posix_spawn(&pid_, holder.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
@@ -94,7 +101,6 @@ void WriteBundle(const std::string& path, const std::string& strings, const std:
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App().m_programDir = programDir.path().string();
     App().m_splashMs = 1;
     recordings::g_linkMode = 1;
   }
@@ -119,10 +125,11 @@ class AppTest : public ::testing::Test {
   size_t DocCount() { return Docs().GetDocumentsVector().size(); }
   void MakePatientFile() {
     std::filesystem::create_directories(programDir.path() / "bldb");
-    testsupport::WriteFile(app::PatientFilePathIn(programDir.path().string()), "");
+    testsupport::WriteFile(recordings::PatientFilePath(), "");
   }
 
   testsupport::TempDir programDir;
+  platform::ScopedProgramDir programFolder{programDir.path().string()};
   testsupport::TempDir workDir;
   platform::RecordingMessageSink sink;
   platform::ScopedMessageSink scope{sink};
@@ -156,7 +163,7 @@ TEST_F(AppTest, CreatesThePatientFileOnceWithMessage166) {
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text, "Can't open pationtrec.dat file");
   EXPECT_EQ(sink.shown[0].icon, platform::MsgIcon::Information);
-  const std::string path = app::PatientFilePathIn(programDir.path().string());
+  const std::string path = recordings::PatientFilePath();
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
   Stop();

@@ -157,7 +157,7 @@ TEST_P(OpenCommand, OpensTheTableOnlyWhenTheTableIsShown) {
   const OpenCase& c = GetParam();
   const std::string path = env_.dir().File("saved.dat");
   WriteFile(path, EncodeSavedRecording(7, {}, "T"));
-  FrameState frame{c.viewModeBefore, 1};
+  FrameDisplay frame{c.viewModeBefore, 1};
   g_curPage = 3;
   EXPECT_EQ(OpenSavedData(path, frame, patientFile_), c.view);
   EXPECT_EQ(frame.viewMode, c.viewModeAfter);
@@ -183,7 +183,7 @@ TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
   WriteFile(path, EncodeSavedRecording(8, {}, "T"));
 
   SetPatient(2, "Bob");
-  FrameState frame;
+  FrameDisplay frame;
   OpenSavedData(path, frame, patientFile_);
   EXPECT_EQ(PatientBytes(), eve);
 
@@ -200,7 +200,7 @@ TEST_F(FileCommandsTest, AnOpenThatFailsOrIsCancelledChangesNothing) {
   WriteFile(path, EncodeSavedRecording(7, {}, "Title").substr(0, 8));
   for (const std::optional<std::string>& chosen : {std::optional<std::string>(path),
                                                    std::optional<std::string>()}) {
-    FrameState frame{3, 1};
+    FrameDisplay frame{3, 1};
     g_curPage = 2;
     EXPECT_EQ(OpenSavedData(chosen, frame, patientFile_), ViewToOpen::None);
     EXPECT_EQ(frame.viewMode, 3);
