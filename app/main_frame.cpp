@@ -114,27 +114,24 @@ bool CMainFrame::CreateStatusBar5() {
 }
 
 void CMainFrame::BindCommands() {
-  const auto on = [this](int resId, void (app::FrameCommands::*handler)()) {
-    Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (m_commands.*handler)(); },
+  const auto on = [this](int resId, auto* commands, auto handler) {
+    Bind(wxEVT_MENU, [commands, handler](wxCommandEvent&) { (commands->*handler)(); },
          cmd::WinId(resId));
   };
-  on(cmd::kCloseData, &app::FrameCommands::OnCloseData);
-  on(cmd::kShowTrend, &app::FrameCommands::OnShowTrend);
-  on(cmd::kShowTable, &app::FrameCommands::OnShowTable);
-  on(cmd::kShowAnalysis, &app::FrameCommands::OnShowAnalysis);
-  on(cmd::kAnalysisSetup, &app::FrameCommands::OnAnalysisSetup);
-  on(cmd::kUnitSetup, &app::FrameCommands::OnUnitSetup);
-  on(cmd::kReportTitle, &app::FrameCommands::OnReportTitle);
-  on(cmd::kOpenOtherId, &app::FrameCommands::OnOpenOtherId);
-  on(cmd::kFindBluetoothRadio, &app::FrameCommands::OnFindBluetoothRadio);
-
-  const auto onFile = [this](int resId, void (app::FrameFileCommands::*handler)()) {
-    Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (m_fileCommands.*handler)(); },
-         cmd::WinId(resId));
-  };
-  onFile(cmd::kSaveData, &app::FrameFileCommands::OnSaveData);
-  onFile(cmd::kOpenSavedData, &app::FrameFileCommands::OnOpenSavedData);
-  onFile(cmd::kExportEventReport, &app::FrameFileCommands::OnExportEventReport);
+  using Commands = app::FrameCommands;
+  on(cmd::kCloseData, &m_commands, &Commands::OnCloseData);
+  on(cmd::kShowTrend, &m_commands, &Commands::OnShowTrend);
+  on(cmd::kShowTable, &m_commands, &Commands::OnShowTable);
+  on(cmd::kShowAnalysis, &m_commands, &Commands::OnShowAnalysis);
+  on(cmd::kAnalysisSetup, &m_commands, &Commands::OnAnalysisSetup);
+  on(cmd::kUnitSetup, &m_commands, &Commands::OnUnitSetup);
+  on(cmd::kReportTitle, &m_commands, &Commands::OnReportTitle);
+  on(cmd::kOpenOtherId, &m_commands, &Commands::OnOpenOtherId);
+  on(cmd::kFindBluetoothRadio, &m_commands, &Commands::OnFindBluetoothRadio);
+  using FileCommands = app::FrameFileCommands;
+  on(cmd::kSaveData, &m_fileCommands, &FileCommands::OnSaveData);
+  on(cmd::kOpenSavedData, &m_fileCommands, &FileCommands::OnOpenSavedData);
+  on(cmd::kExportEventReport, &m_fileCommands, &FileCommands::OnExportEventReport);
 
   Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
     e.Skip();

@@ -1,15 +1,11 @@
 // The view of the trend of SpO2 and pulse rate.
 #pragma once
 
-#include <wx/docview.h>
+#include "views/view_base.h"
 
-class CQV410TrendView : public wxView {
+class CQV410TrendView : public CQV410ViewBase {
  public:
-  bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC* dc) override;
-  bool OnClose(bool deleteWindow) override;
-
-  wxWindow* m_canvas = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(CQV410TrendView);
 };

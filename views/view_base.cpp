@@ -1,4 +1,4 @@
-#include "views/view_frame.h"
+#include "views/view_base.h"
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
@@ -7,13 +7,12 @@
 #include "app/controls/child_frame.h"
 #include "app/controls/last_view.h"
 
-namespace views {
 namespace {
 
 // The drawing window: every paint goes to the view's OnDraw.
 class ViewCanvas : public wxWindow {
  public:
-  ViewCanvas(wxWindow* parent, wxView* view) : wxWindow(), view_(view) {
+  ViewCanvas(wxWindow* parent, wxView* view) : view_(view) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY);
     SetBackgroundColour(*wxWHITE);
@@ -31,15 +30,23 @@ class ViewCanvas : public wxWindow {
 
 }  // namespace
 
-wxWindow* CreateViewWindow(wxView* view, wxDocument* doc) {
+bool CQV410ViewBase::OnCreate(wxDocument* doc, long flags) {
+  if (!wxView::OnCreate(doc, flags)) return false;
   auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame);
-  if (!parent) return nullptr;
-  auto* frame = new CChildFrame(doc, view, parent);
-  auto* canvas = new ViewCanvas(frame, view);
-  view->SetFrame(frame);
+  if (!parent) return false;
+  auto* frame = new CChildFrame(doc, this, parent);
+  m_canvas = new ViewCanvas(frame, this);
+  SetFrame(frame);
   frame->Show();
-  g_lastViewWnd = canvas;
-  return canvas;
+  g_lastViewWnd = m_canvas;
+  return true;
 }
 
-}  // namespace views
+bool CQV410ViewBase::OnClose(bool deleteWindow) {
+  if (!wxView::OnClose(deleteWindow)) return false;
+  if (deleteWindow && GetFrame()) {
+    GetFrame()->Destroy();
+    SetFrame(nullptr);
+  }
+  return true;
+}
