@@ -13,6 +13,7 @@
 #include "app/controls/resources.h"
 #include "app/device_arrival.h"
 #include "app/dialogs.h"
+#include "app/menu_keys.h"
 #include "res/bitmaps.h"
 
 using app::Resources;
@@ -42,8 +43,11 @@ bool CMainFrame::OnCreate(int splashMs) {
   ShowSplash(splashMs);
   if (!CreateToolBar128() || !CreateStatusBar5()) return false;
 
-  SetMenuBar(Resources::Get().LoadMenuBar(128));
-  SetAcceleratorTable(Resources::Get().Accelerators());
+  const std::vector<wxAcceleratorEntry> keys = Resources::Get().Accelerators();
+  wxMenuBar* menus = Resources::Get().LoadMenuBar(128);
+  if (menus) app::KeepMenuKeysToTheTable(*menus, keys);
+  SetMenuBar(menus);
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
   wxIcon icon;
   icon.CopyFromBitmap(res::DrawOwnIcon());
   SetIcon(icon);
@@ -132,6 +136,8 @@ void CMainFrame::BindCommands() {
   on(cmd::kSaveData, &m_fileCommands, &FileCommands::OnSaveData);
   on(cmd::kOpenSavedData, &m_fileCommands, &FileCommands::OnOpenSavedData);
   on(cmd::kExportEventReport, &m_fileCommands, &FileCommands::OnExportEventReport);
+
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::WinId(cmd::kExit));
 
   Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
     e.Skip();

@@ -15,12 +15,13 @@ struct Stock {
 };
 
 // New data capture is deliberately not wxID_NEW: the document manager would
-// take that as "new document". The generic open and save, print, preview,
-// About and Exit are the framework's own commands.
+// take that as "new document"; Exit is not wxID_EXIT, which brings a key of
+// its own (Ctrl+Q) that the program does not have. The generic open and
+// save, print, preview and About are the framework's own commands.
 constexpr Stock kStock[] = {
     {kFileOpen, wxID_OPEN, "wxID_OPEN"},      {kFileSave, wxID_SAVE, "wxID_SAVE"},
     {kPrint, wxID_PRINT, "wxID_PRINT"},       {kPrintPreview, wxID_PREVIEW, "wxID_PREVIEW"},
-    {kAbout, wxID_ABOUT, "wxID_ABOUT"},       {kExit, wxID_EXIT, "wxID_EXIT"},
+    {kAbout, wxID_ABOUT, "wxID_ABOUT"},
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ int WinId(int resId) {
 int ResId(int winId) {
   for (const auto& s : kStock)
     if (s.winId == winId) return s.resId;
-  constexpr int kAll[] = {kNewDataCapture, kPageUp, kPageDown, kOpenOtherId, kShowTrend,
+  constexpr int kAll[] = {kNewDataCapture, kExit, kPageUp, kPageDown, kOpenOtherId, kShowTrend,
                           kShowTable, kCloseData, kUserInfo, kReportTitle, kOpenSavedData,
                           kRollStep, kSaveData, kShowAnalysis, kAnalysisSetup,
                           kFindBluetoothRadio, kUnitSetup, kExportEventReport,

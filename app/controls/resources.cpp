@@ -37,7 +37,7 @@ wxString ReadAll(const wxString& url) {
   return wxString::FromUTF8(bytes.data(), bytes.size());
 }
 
-wxAcceleratorTable ParseAccelerators(const wxString& text) {
+std::vector<wxAcceleratorEntry> ParseAccelerators(const wxString& text) {
   std::vector<wxAcceleratorEntry> entries;
   std::istringstream lines(text.utf8_string());
   std::string line;
@@ -51,7 +51,7 @@ wxAcceleratorTable ParseAccelerators(const wxString& text) {
     entry.Set(entry.GetFlags(), entry.GetKeyCode(), cmd::WinId(resId));
     entries.push_back(entry);
   }
-  return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+  return entries;
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ wxBitmap Resources::Bitmap(int id) {
   return res::DrawOwnBitmap(id);
 }
 
-wxAcceleratorTable Resources::Accelerators() {
+std::vector<wxAcceleratorEntry> Resources::Accelerators() {
   const wxString fromBundle = ReadBundleFile("accelerators.txt");
   return ParseAccelerators(fromBundle.empty() ? wxString::FromUTF8(res::OwnAcceleratorText())
                                               : fromBundle);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/accel.h>
 #include <wx/bitmap.h>
@@ -36,7 +37,8 @@ class Resources {
   bool LoadDialog(wxDialog* dialog, wxWindow* parent, int id);
   wxMenuBar* LoadMenuBar(int id);
   wxBitmap Bitmap(int id);
-  wxAcceleratorTable Accelerators();
+  // Accelerator table 128, with window IDs.
+  std::vector<wxAcceleratorEntry> Accelerators();
   // The "prompt\ntip" text of a command: the part before or after the line break.
   static wxString String(int id);
   static wxString Prompt(int commandId);
