@@ -146,7 +146,10 @@ TEST_F(AppTest, StartsWithMenusToolBarStatusBarAndPageIndicator) {
   ASSERT_EQ(bar->GetMenuCount(), 5u);
   EXPECT_EQ(bar->GetMenuLabel(0), "File(&F)");
   EXPECT_EQ(bar->GetMenuLabel(4), "About(&A)");
-  EXPECT_EQ(bar->GetLabel(cmd::WinId(cmd::kOpenSavedData)), "Open Saved Data(&O)...\tCtrl+O");
+  // Ctrl+N works its item; Ctrl+O belongs to the generic open, so on "Open
+  // Saved Data" it is a hint in the text only.
+  EXPECT_EQ(bar->GetLabel(cmd::WinId(cmd::kNewDataCapture)), "NewDataCapture (&N)\tCtrl+N");
+  EXPECT_EQ(bar->GetLabel(cmd::WinId(cmd::kOpenSavedData)), "Open Saved Data(&O)...    Ctrl+O");
   EXPECT_EQ(frame.m_wndToolBar->GetToolsCount(), 8u);  // seven buttons and a separator
   EXPECT_EQ(frame.m_wndToolBar->GetToolShortHelp(cmd::WinId(cmd::kPageUp)), "PageUp");
   ASSERT_EQ(frame.m_wndStatusBar->GetFieldsCount(), 5);
