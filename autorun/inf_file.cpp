@@ -1,5 +1,6 @@
 #include "autorun/inf_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +9,8 @@
 namespace autorun {
 
 std::optional<AutorunInf> AutorunInf::Load(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string text(std::istreambuf_iterator<char>(in), {});
