@@ -27,6 +27,8 @@ struct TokenCase {
   const char* expected;
 };
 
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
+
 class FolderTokenTest : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(FolderTokenTest, ReplacesEachTokenOnceInOrder) {

@@ -13,6 +13,8 @@ struct ValueCase {
   const char* expected;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+
 class InfValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(InfValueTest, FindsTheFirstMatchingLine) {

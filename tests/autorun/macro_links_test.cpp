@@ -37,6 +37,8 @@ struct MacroCase {
   std::vector<Argv> started;
 };
 
+void PrintTo(const MacroCase& c, std::ostream* os) { *os << c.name; }
+
 class MacroLinkTest : public ::testing::TestWithParam<MacroCase> {};
 
 TEST_P(MacroLinkTest, CarriesOutTheCommandWithOneArgumentPerPath) {

@@ -23,6 +23,8 @@ struct PageCase {
   const char* expected;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class ResolvePagePathTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(ResolvePagePathTest, KeepsOnlyTheLastFolderAndTheFileName) {
@@ -51,6 +53,8 @@ struct BridgeCase {
   const char* value;
   const char* expected;
 };
+
+void PrintTo(const BridgeCase& c, std::ostream* os) { *os << c.name; }
 
 class BridgeFileTest : public ::testing::TestWithParam<BridgeCase> {};
 

@@ -20,6 +20,8 @@ struct SwitchCase {
   bool expected;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
 class SwitchTest : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SwitchTest, IsOnOnlyForTheExactTextTrue) {
@@ -57,6 +59,8 @@ struct SizeCase {
   std::optional<int> height;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class SizeTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(SizeTest, WidthAndHeightShareOneFailure) {
@@ -80,6 +84,8 @@ struct BorderCase {
   const char* value;
   BorderKind expected;
 };
+
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
 
 class BorderTest : public ::testing::TestWithParam<BorderCase> {};
 
@@ -105,6 +111,8 @@ struct PositionCase {
   bool centred;
   std::optional<std::pair<int, int>> leftTop;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
 
 class PositionTest : public ::testing::TestWithParam<PositionCase> {};
 

@@ -10,6 +10,8 @@ struct IntCase {
   std::optional<std::int32_t> expected;
 };
 
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
+
 class StrToIntTest : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(StrToIntTest, ConvertsTheWholeText) { EXPECT_EQ(autorun::TryStrToInt(GetParam().text), GetParam().expected); }

@@ -15,6 +15,8 @@ struct PosFromCase {
   int expected;
 };
 
+void PrintTo(const PosFromCase& c, std::ostream* os) { *os << c.name; }
+
 class PosFromTest : public ::testing::TestWithParam<PosFromCase> {};
 
 TEST_P(PosFromTest, CountsFromTheStartOfTheWholeText) {
@@ -47,6 +49,8 @@ struct LastPosCase {
   int expected;
 };
 
+void PrintTo(const LastPosCase& c, std::ostream* os) { *os << c.name; }
+
 class LastPosTest : public ::testing::TestWithParam<LastPosCase> {};
 
 TEST_P(LastPosTest, FindsTheLastFullOccurrence) {
@@ -72,6 +76,8 @@ struct ReplaceCase {
   const char* replacement;
   const char* expected;
 };
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplaceFirstTest : public ::testing::TestWithParam<ReplaceCase> {};
 

@@ -12,6 +12,8 @@ struct DecodeCase {
   std::string expected;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class UrlDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(UrlDecodeTest, Decodes) { EXPECT_EQ(autorun::UrlDecode(GetParam().text), GetParam().expected); }
@@ -35,6 +37,8 @@ struct HexCase {
   char second;
   unsigned char expected;
 };
+
+void PrintTo(const HexCase& c, std::ostream* os) { *os << c.name; }
 
 class HexPairToCharTest : public ::testing::TestWithParam<HexCase> {};
 
