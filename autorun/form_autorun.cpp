@@ -142,7 +142,10 @@ void TFormAutorun::FormShow() {
   if (FHiddenStart || Tray) SetWindowStyleFlag(GetWindowStyleFlag() | wxFRAME_NO_TASKBAR);
 }
 
+// A window hidden through the tray stays hidden: raising it here would
+// show it again.
 void TFormAutorun::RestoreAndRaise() {
+  if (!IsShown()) return;
   if (IsIconized()) Iconize(false);
   Raise();
 }
