@@ -17,7 +17,7 @@ constexpr int kRaiseRequestId = 1;
 
 SingleInstance::SingleInstance(const wxString& name, const wxString& folder)
     : socketPath_(wxFileName(folder, name + ".sock").GetFullPath()) {
-  checker_.Create(name + ".lock", folder);
+  locked_ = checker_.Create(name + ".lock", folder);
 }
 
 // Sockets delete themselves once no event for them is pending.
@@ -33,7 +33,8 @@ wxString SingleInstance::RuntimeFolder() {
   return wxGetHomeDir();
 }
 
-bool SingleInstance::IsAnotherRunning() const { return checker_.IsAnotherRunning(); }
+// Without a lock (no folder to keep it in) this copy simply runs.
+bool SingleInstance::IsAnotherRunning() const { return locked_ && checker_.IsAnotherRunning(); }
 
 void SingleInstance::AskFirstToRaise() const {
   wxUNIXaddress address;

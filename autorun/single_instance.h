@@ -43,6 +43,7 @@ class SingleInstance : public wxEvtHandler {
 
   wxString socketPath_;
   wxSingleInstanceChecker checker_;
+  bool locked_ = false;
   std::unique_ptr<wxSocketServer, SocketDeleter> server_;
   std::function<void()> onRaise_;
 };

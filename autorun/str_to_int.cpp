@@ -1,15 +1,10 @@
 #include "autorun/str_to_int.h"
 
+#include "autorun/hex_digit.h"
+
 namespace autorun {
 
 namespace {
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Strips a "$", "x" or "0x" prefix; true when there was one.
 bool TakeHexPrefix(std::string_view& text) {

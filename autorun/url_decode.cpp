@@ -1,21 +1,12 @@
 #include "autorun/url_decode.h"
 
+#include "autorun/hex_digit.h"
+
 namespace autorun {
 
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
 char HexPairToChar(char first, char second) {
-  const int high = HexValue(first);
-  const int low = HexValue(second);
+  const int high = HexDigitValue(first);
+  const int low = HexDigitValue(second);
   if (high < 0 || low < 0) return '\0';
   return static_cast<char>(high * 16 + low);
 }

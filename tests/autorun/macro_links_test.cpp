@@ -10,7 +10,7 @@
 namespace {
 
 using autorun::MacroOutcome;
-using Argv = std::vector<std::string>;
+using testsupport::Argv;
 
 // A disc with a file, a file with a blank, a folder, a folder named like a
 // token, a file whose name a shell would run and one that looks like an option.
@@ -51,13 +51,7 @@ TEST_P(MacroLinkTest, CarriesOutTheCommandWithOneArgumentPerPath) {
 
   EXPECT_EQ(links.Carry(GetParam().url), GetParam().outcome);
 
-  std::vector<Argv> expected = GetParam().started;
-  for (Argv& argv : expected) {
-    for (std::string& arg : argv) {
-      if (arg.starts_with("@")) arg = disc.Root() + arg.substr(1);
-    }
-  }
-  EXPECT_EQ(launcher.started, expected);
+  EXPECT_EQ(launcher.started, testsupport::OnDisc(GetParam().started, disc.Root()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -156,7 +156,7 @@ TEST(TrayMenu, MinimizeShowAndCloseTheWindow) {
 struct BridgeCase {
   const char* name;
   const char* bridge;
-  std::vector<std::vector<std::string>> started;  // "@" stands for the disc's folder
+  std::vector<testsupport::Argv> started;  // "@" stands for the disc's folder
 };
 
 void PrintTo(const BridgeCase& c, std::ostream* os) { *os << c.name; }
@@ -169,13 +169,7 @@ TEST_P(BridgeTest, OpensTheFileInsteadOfTheMenu) {
   fixture.WriteInf(std::string("[menu]\r\nbridge=") + GetParam().bridge + "\r\nhtml=.\\pages\\menu.html\r\n");
   TFormAutorun& form = fixture.Open();
   EXPECT_TRUE(form.BridgeLaunched());
-  auto expected = GetParam().started;
-  for (auto& argv : expected) {
-    for (auto& arg : argv) {
-      if (arg.starts_with("@")) arg = fixture.Root() + arg.substr(1);
-    }
-  }
-  EXPECT_EQ(fixture.launcher.started, expected);
+  EXPECT_EQ(fixture.launcher.started, testsupport::OnDisc(GetParam().started, fixture.Root()));
   EXPECT_FALSE(form.ErrorPagePending());
 }
 
