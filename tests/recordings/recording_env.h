@@ -20,6 +20,7 @@ class RecordingEnv {
 
   const TempDir& dir() const { return dir_; }
   std::vector<platform::MessageRequest>& shown() { return messages_.shown; }
+  int& answer() { return messages_.answer; }  // the button every message answers with
 
  private:
   static void Clear() {
