@@ -101,8 +101,8 @@ void CPatientInfo::OnFieldLeave(PatientField field) {
   if (fix.replace) control->ChangeValue(wxString::FromUTF8(fix.text));
   if (fix.refocus) {
     control->SetFocus();
+    // Selecting all puts the caret at the end and scrolls it into view.
     control->SelectAll();
-    control->ShowPosition(control->GetInsertionPoint());
   }
 }
 

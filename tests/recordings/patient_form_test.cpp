@@ -94,6 +94,7 @@ struct CheckCase {
   std::string newText;
   bool refocus;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldCheckTest : public PatientFormTest, public ::testing::WithParamInterface<CheckCase> {};
 
