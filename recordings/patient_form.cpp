@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "app/controls/dialog_numbers.h"
 #include "platform/cp1252.h"
@@ -40,6 +41,18 @@ void PutField(char (&field)[N], const std::string& bytes) {
   std::memcpy(field, bytes.data(), std::min(N, bytes.size()));
 }
 
+// One number field of the exchange: the framework's `refusal` and false
+// when the field holds no number.
+template <typename T>
+bool TakeNumber(const std::optional<T>& parsed, const char* refusal, T& member) {
+  if (!parsed) {
+    platform::MessageBoxText(refusal);
+    return false;
+  }
+  member = *parsed;
+  return true;
+}
+
 struct NumberRule {
   std::size_t maxChars;
   int upper;
@@ -50,6 +63,22 @@ NumberRule RuleFor(PatientField field, bool metric) {
   if (field == PatientField::Age) return {3, 200, 163};
   if (field == PatientField::Height) return metric ? NumberRule{4, 400, 210} : NumberRule{4, 157, 115};
   return metric ? NumberRule{5, 1000, 162} : NumberRule{5, 2203, 219};  // the weight
+}
+
+// Stores g_patient, just filled from the dialog, as the record of its ID. An
+// ID outside 1..128 shows `refusedMessageId` and keeps what was filled in; a
+// file that cannot be written (the store shows why) puts `before` back.
+bool StoreFilledRecord(const PatientRecord& before, const std::string& patientFile,
+                       int refusedMessageId) {
+  if (!IsValidId(g_patient.id)) {
+    platform::MessageBoxId(refusedMessageId);
+    return false;
+  }
+  if (!StorePatientRecord(patientFile, g_patient.id)) {
+    g_patient = before;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -77,26 +106,10 @@ PatientFieldTexts PatientForm::ToTexts() const {
 bool PatientForm::FromTexts(const PatientFieldTexts& texts) {
   gender = texts.gender;
   idText = texts.id;
-  const auto newAge = app::ParseUnsignedField(texts.age);
-  if (!newAge) {
-    platform::MessageBoxText(app::kEnterPositiveInteger);
-    return false;
-  }
-  age = *newAge;
-  const auto newHeight = app::ParseSignedField(texts.height);
-  if (!newHeight) {
-    platform::MessageBoxText(app::kEnterInteger);
-    return false;
-  }
-  height = *newHeight;
+  if (!TakeNumber(app::ParseUnsignedField(texts.age), app::kEnterPositiveInteger, age)) return false;
+  if (!TakeNumber(app::ParseSignedField(texts.height), app::kEnterInteger, height)) return false;
   name = texts.name;
-  const auto newWeight = app::ParseSignedField(texts.weight);
-  if (!newWeight) {
-    platform::MessageBoxText(app::kEnterInteger);
-    return false;
-  }
-  weight = *newWeight;
-  return true;
+  return TakeNumber(app::ParseSignedField(texts.weight), app::kEnterInteger, weight);
 }
 
 FieldCorrection PatientForm::CheckField(PatientField field, const std::string& text) {
@@ -143,16 +156,8 @@ bool SavePatientInfo(const PatientForm& form, const std::string& patientFile) {
   PutField(g_patient.text50b, form.text50b);
   PutField(g_patient.text90, form.text90);
   g_patient.unitFlag = UnitSetup();
-  const int id = g_patient.id;
-  if (!IsValidId(id)) {
-    platform::MessageBoxId(169);
-    return false;
-  }
-  if (!StorePatientRecord(patientFile, id)) {
-    g_patient = before;
-    return false;
-  }
-  g_idInfoEntry[id - 1].infoSaved = 1;
+  if (!StoreFilledRecord(before, patientFile, 169)) return false;
+  g_idInfoEntry[g_patient.id - 1].infoSaved = 1;
   return true;
 }
 
@@ -164,15 +169,7 @@ bool DeletePatientInfo(PatientForm& form, const std::string& patientFile) {
   const PatientRecord before = g_patient;
   g_patient = PatientRecord{};
   g_patient.id = app::ReadSignedField(form.idText);
-  const int id = g_patient.id;
-  if (!IsValidId(id)) {
-    platform::MessageBoxId(158);
-    return false;
-  }
-  if (!StorePatientRecord(patientFile, id)) {
-    g_patient = before;
-    return false;
-  }
+  if (!StoreFilledRecord(before, patientFile, 158)) return false;
   form.age = 0;
   form.height = 0;
   form.weight = 0;

@@ -48,8 +48,9 @@ class CPatientInfo : public wxDialog {
   // A key press anywhere in the dialog; true when it was taken (Enter saves).
   bool OnKey(int keyCode);
 
- private:
   CEditEx* FieldControl(recordings::PatientField field) const;
+
+ private:
   void BindFieldLeave(recordings::PatientField field);
   void OnCharHook(wxKeyEvent& event);
 

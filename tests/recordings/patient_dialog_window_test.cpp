@@ -25,6 +25,7 @@ namespace {
 using namespace recordings;
 using testsupport::Pump;
 using testsupport::ReadFile;
+using testsupport::RecordBytes;
 
 class FakeFrame : public app::FrameState {
  public:
@@ -35,10 +36,6 @@ class FakeFrame : public app::FrameState {
   void RepaintLastView() override { ++repaints; }
   int repaints = 0;
 };
-
-std::string Bytes(const PatientRecord& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
 
 // Runs `action` on the patient dialog once it runs modally; the action is
 // to end the dialog.
@@ -95,13 +92,7 @@ class PatientDialogTest : public ::testing::Test {
     return *dialog_;
   }
 
-  PatientRecord StoredRecord(int id) const {
-    const std::string file = ReadFile(path_);
-    PatientRecord record{};
-    const std::size_t at = static_cast<std::size_t>(id - 1) * sizeof record;
-    if (file.size() >= at + sizeof record) std::memcpy(&record, file.data() + at, sizeof record);
-    return record;
-  }
+  PatientRecord StoredRecord(int id) const { return testsupport::StoredPatientRecord(path_, id); }
 
   testsupport::RecordingEnv env_;
   std::string path_ = env_.dir().File("pationtrec.dat");
@@ -151,26 +142,12 @@ void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldLeaveTest : public PatientDialogTest, public ::testing::WithParamInterface<LeaveCase> {};
 
-CEditEx* FieldOf(CPatientInfo& dialog, PatientField field) {
-  switch (field) {
-    case PatientField::Age:
-      return dialog.m_editAge;
-    case PatientField::Height:
-      return dialog.m_editHeight;
-    case PatientField::Weight:
-      return dialog.m_editWeight;
-    case PatientField::Name:
-      break;
-  }
-  return dialog.m_editName;
-}
-
 TEST_P(FieldLeaveTest, CorrectsTheFieldItLeaves) {
   const LeaveCase& c = GetParam();
   SetUnits(c.unitSetup);
   testsupport::SetMetricPatient(5, "Ann");
   CPatientInfo& dialog = OpenDialog(path_);
-  CEditEx* field = FieldOf(dialog, c.field);
+  CEditEx* field = dialog.FieldControl(c.field);
   field->ChangeValue(wxString::FromUTF8(c.text));
   dialog.OnFieldLeave(c.field);
   EXPECT_EQ(field->GetValue().utf8_string(), c.after);
@@ -248,8 +225,8 @@ TEST_F(PatientDialogTest, EnterSavesTheInfoWhereverTheFocusIs) {
   expected.weight = 55.0f;
   std::strcpy(expected.text90, "free text");
   expected.unitFlag = 1;
-  EXPECT_EQ(Bytes(g_patient), Bytes(expected));
-  EXPECT_EQ(Bytes(StoredRecord(5)), Bytes(expected));
+  EXPECT_EQ(RecordBytes(g_patient), RecordBytes(expected));
+  EXPECT_EQ(RecordBytes(StoredRecord(5)), RecordBytes(expected));
   EXPECT_EQ(std::filesystem::file_size(path_), kPatientFileSize);
   EXPECT_EQ(g_idInfoEntry[4].infoSaved, 1);
   EXPECT_EQ(frame_.repaints, 1);
@@ -275,13 +252,13 @@ TEST_F(PatientDialogTest, SaveInfoStaysOpenOnAFieldWithoutANumber) {
 
 TEST_F(PatientDialogTest, CancelStoresNothingAndRepaints) {
   testsupport::SetMetricPatient(5, "Ann");
-  const std::string before = Bytes(g_patient);
+  const std::string before = RecordBytes(g_patient);
   WhenPatientDialogModal([](CPatientInfo& dialog) {
     dialog.m_editName->ChangeValue("Changed");
     Click(dialog, wxID_CANCEL);
   });
   OnUserInfo(frame_, path_, nullptr);
-  EXPECT_EQ(Bytes(g_patient), before);
+  EXPECT_EQ(RecordBytes(g_patient), before);
   EXPECT_FALSE(std::filesystem::exists(path_));
   EXPECT_EQ(frame_.repaints, 1);
 }
@@ -305,8 +282,8 @@ TEST_F(PatientDialogTest, DeleteInfoConfirmedClearsTheRecordAndKeepsTheDialogOpe
     EXPECT_EQ(frame_.repaints, 1);
     PatientRecord idOnly{};
     idOnly.id = 7;
-    EXPECT_EQ(Bytes(StoredRecord(7)), Bytes(idOnly));
-    EXPECT_EQ(Bytes(g_patient), Bytes(idOnly));
+    EXPECT_EQ(RecordBytes(StoredRecord(7)), RecordBytes(idOnly));
+    EXPECT_EQ(RecordBytes(g_patient), RecordBytes(idOnly));
     Click(dialog, wxID_OK);  // the cleared values, the gender and the unit in force
   });
   OnUserInfo(frame_, path_, nullptr);
@@ -323,13 +300,13 @@ TEST_F(PatientDialogTest, DeleteInfoCancelledChangesNothing) {
   testsupport::SetMetricPatient(7, "Bob");
   ASSERT_TRUE(StorePatientRecord(path_, 7));
   const std::string file = ReadFile(path_);
-  const std::string before = Bytes(g_patient);
+  const std::string before = RecordBytes(g_patient);
   env_.answer() = platform::IDCANCEL;
   CPatientInfo& dialog = OpenDialog(path_);
   dialog.OnDeleteInfo();
   EXPECT_EQ(shown().size(), 1u);
   EXPECT_EQ(ReadFile(path_), file);
-  EXPECT_EQ(Bytes(g_patient), before);
+  EXPECT_EQ(RecordBytes(g_patient), before);
   EXPECT_EQ(dialog.m_editName->GetValue(), "Bob");
   EXPECT_EQ(frame_.repaints, 0);
 }
@@ -341,7 +318,7 @@ TEST_F(PatientDialogTest, AnIdOutside1To128IsNeverStored) {
     dialog.OnDeleteInfo();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].stringId, 158);
-    EXPECT_EQ(Bytes(g_patient), Bytes(PatientRecord{}));
+    EXPECT_EQ(RecordBytes(g_patient), RecordBytes(PatientRecord{}));
     Click(dialog, wxID_OK);
   });
   OnUserInfo(frame_, path_, nullptr);
@@ -355,20 +332,20 @@ TEST_F(PatientDialogTest, AnIdOutside1To128IsNeverStored) {
 TEST_F(PatientDialogTest, AFolderThatCannotBeWrittenChangesNothing) {
   const std::string noFolder = env_.dir().File("bldb/pationtrec.dat");
   testsupport::SetMetricPatient(5, "Ann");
-  const std::string before = Bytes(g_patient);
+  const std::string before = RecordBytes(g_patient);
   WhenPatientDialogModal([&](CPatientInfo& dialog) {
     dialog.OnDeleteInfo();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_NE(shown()[1].text.find(noFolder), std::string::npos);
     EXPECT_EQ(dialog.m_editName->GetValue(), "Ann");
-    EXPECT_EQ(Bytes(g_patient), before);
+    EXPECT_EQ(RecordBytes(g_patient), before);
     dialog.m_editName->ChangeValue("Changed");
     Click(dialog, wxID_OK);
   });
   OnUserInfo(frame_, noFolder, nullptr);
   ASSERT_EQ(shown().size(), 3u);
   EXPECT_NE(shown()[2].text.find(noFolder), std::string::npos);
-  EXPECT_EQ(Bytes(g_patient), before);
+  EXPECT_EQ(RecordBytes(g_patient), before);
   EXPECT_EQ(g_idInfoEntry[4].infoSaved, 0);
   EXPECT_EQ(frame_.repaints, 0);
   EXPECT_FALSE(std::filesystem::exists(env_.dir().File("bldb")));

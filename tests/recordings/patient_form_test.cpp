@@ -14,25 +14,14 @@ namespace {
 
 using namespace recordings;
 using testsupport::ReadFile;
+using testsupport::RecordBytes;
 using testsupport::WriteFile;
-
-std::string Bytes(const PatientRecord& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
 
 class PatientFormTest : public ::testing::Test {
  protected:
   void SetUnits(int unitSetup) { ASSERT_TRUE(platform::WriteSetting("UnitSetup", unitSetup)); }
   std::vector<platform::MessageRequest>& shown() { return env_.shown(); }
-  // The record of `id` as the patient file holds it.
-  PatientRecord StoredRecord(int id) const {
-    const std::string file = ReadFile(path_);
-    PatientRecord record{};
-    const std::size_t at = static_cast<std::size_t>(id - 1) * sizeof record;
-    EXPECT_GE(file.size(), at + sizeof record);
-    if (file.size() >= at + sizeof record) std::memcpy(&record, file.data() + at, sizeof record);
-    return record;
-  }
+  PatientRecord StoredRecord(int id) const { return testsupport::StoredPatientRecord(path_, id); }
 
   testsupport::RecordingEnv env_;
   std::string path_ = env_.dir().File("pationtrec.dat");
@@ -226,8 +215,8 @@ TEST_F(PatientFormTest, SaveInfoWritesTheRecordOfItsIdIntoAnEmptyFile) {
   expected.height = 160.0f;
   expected.weight = 55.0f;
   expected.unitFlag = 1;
-  EXPECT_EQ(file.substr(1152), Bytes(expected));
-  EXPECT_EQ(Bytes(g_patient), Bytes(expected));
+  EXPECT_EQ(file.substr(1152), RecordBytes(expected));
+  EXPECT_EQ(RecordBytes(g_patient), RecordBytes(expected));
   EXPECT_EQ(g_idInfoEntry[4].infoSaved, 1);
   EXPECT_EQ(g_idInfoEntry[3].infoSaved, 0);
   EXPECT_TRUE(shown().empty());
@@ -267,9 +256,9 @@ TEST_F(PatientFormTest, TheFreeTextsOfALoadedRecordSurviveSaveInfo) {
   g_patient = PatientRecord{};
   LoadPatientRecord(path_, 5);
   SetUnits(1);
-  const std::string before = Bytes(g_patient);
+  const std::string before = RecordBytes(g_patient);
   ASSERT_TRUE(SavePatientInfo(PatientForm::FromRecord(g_patient), path_));
-  EXPECT_EQ(Bytes(StoredRecord(5)), before);
+  EXPECT_EQ(RecordBytes(StoredRecord(5)), before);
 }
 
 TEST_F(PatientFormTest, SaveInfoRefusesAnIdOutside1To128) {
@@ -291,18 +280,18 @@ TEST_F(PatientFormTest, SaveInfoRefusesAnIdOutside1To128) {
 TEST_F(PatientFormTest, AnUnwritableFolderGivesAFileErrorAndChangesNothing) {
   const std::string noFolder = env_.dir().File("bldb/pationtrec.dat");
   testsupport::SetMetricPatient(5, "Old");
-  const std::string before = Bytes(g_patient);
+  const std::string before = RecordBytes(g_patient);
 
   EXPECT_FALSE(SavePatientInfo(Id5Form(), noFolder));
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_NE(shown()[0].text.find(noFolder), std::string::npos);
-  EXPECT_EQ(Bytes(g_patient), before);
+  EXPECT_EQ(RecordBytes(g_patient), before);
   EXPECT_EQ(g_idInfoEntry[4].infoSaved, 0);
 
   PatientForm form = Id5Form();
   EXPECT_FALSE(DeletePatientInfo(form, noFolder));
   EXPECT_EQ(shown().size(), 2u);
-  EXPECT_EQ(Bytes(g_patient), before);
+  EXPECT_EQ(RecordBytes(g_patient), before);
   EXPECT_EQ(form.name, "Ann");
   EXPECT_EQ(form.age, 40u);
   EXPECT_FALSE(std::filesystem::exists(env_.dir().File("bldb")));
@@ -328,8 +317,8 @@ TEST_F(PatientFormTest, DeleteInfoStoresARecordHoldingOnlyItsId) {
 
   PatientRecord expected{};
   expected.id = 7;
-  EXPECT_EQ(Bytes(StoredRecord(7)), Bytes(expected));
-  EXPECT_EQ(Bytes(g_patient), Bytes(expected));
+  EXPECT_EQ(RecordBytes(StoredRecord(7)), RecordBytes(expected));
+  EXPECT_EQ(RecordBytes(g_patient), RecordBytes(expected));
   EXPECT_EQ(form.idText, "7");
   EXPECT_EQ(form.gender, 1);  // the selection stays
   EXPECT_EQ(form.age, 0u);
@@ -347,7 +336,7 @@ TEST_F(PatientFormTest, DeleteInfoRefusesAnIdOutside1To128) {
   EXPECT_FALSE(DeletePatientInfo(form, path_));
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].stringId, 158);
-  EXPECT_EQ(Bytes(g_patient), Bytes(PatientRecord{}));  // cleared, with that ID
+  EXPECT_EQ(RecordBytes(g_patient), RecordBytes(PatientRecord{}));  // cleared, with that ID
   EXPECT_EQ(form.name, "Nobody");
   EXPECT_FALSE(std::filesystem::exists(path_));
 }

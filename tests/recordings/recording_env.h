@@ -55,6 +55,20 @@ inline recordings::SampleRecord MaySample(int id, int second, int spo2, int puls
   return s;
 }
 
+inline std::string RecordBytes(const recordings::PatientRecord& record) {
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// Record `id` of the patient file at `path`; all zero when the file does not
+// hold it whole.
+inline recordings::PatientRecord StoredPatientRecord(const std::string& path, int id) {
+  const std::string file = ReadFile(path);
+  recordings::PatientRecord record{};
+  const std::size_t at = static_cast<std::size_t>(id - 1) * sizeof record;
+  if (file.size() >= at + sizeof record) std::memcpy(&record, file.data() + at, sizeof record);
+  return record;
+}
+
 // A female patient of 40 years, 160 cm and 55 kg, entered metric.
 inline void SetMetricPatient(int id, const char* name) {
   auto& p = recordings::g_patient;
