@@ -189,6 +189,9 @@ TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldWhileTheDialogIsShown) {
     event.SetEventObject(field);
     field->ProcessWindowEvent(event);
   };
+  // Off the screen, so that no pointer rests on it: the window tests share
+  // one display, and keys another test types go to the window under it.
+  dialog.Move(-3000, -3000);
   dialog.Show();
   dialog.m_editAge->ChangeValue("201");
   leave(dialog.m_editAge);
