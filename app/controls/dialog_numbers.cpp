@@ -21,6 +21,20 @@ std::optional<unsigned> ParseUnsignedField(const std::string& text) {
   return static_cast<unsigned>(value);
 }
 
+std::optional<int> ParseSignedField(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  // The digits must follow the sign directly; the rest is the unsigned rule.
+  if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+  const auto magnitude = ParseUnsignedField(text.substr(i));
+  if (!magnitude) return std::nullopt;
+  const long long value = negative ? -static_cast<long long>(*magnitude) : *magnitude;
+  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 int ReadSignedField(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "app/controls/dialog_numbers.h"
@@ -54,6 +56,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogFieldTest,
                                            FieldCase{"4294967295", 4294967295u, 2147483647},
                                            FieldCase{"4294967296", std::nullopt, 2147483647}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+struct SignedFieldCase {
+  const char* name;
+  const char* text;
+  std::optional<int> expected;
+};
+
+class SignedFieldTest : public ::testing::TestWithParam<SignedFieldCase> {};
+
+TEST_P(SignedFieldTest, TakesOneSignedNumberOnly) {
+  EXPECT_EQ(app::ParseSignedField(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignedFieldTest,
+    ::testing::Values(SignedFieldCase{"Plain", "160", 160}, SignedFieldCase{"Blanks", " 7 ", 7},
+                      SignedFieldCase{"Negative", "-3", -3}, SignedFieldCase{"Plus", "+4", 4},
+                      SignedFieldCase{"Empty", "", std::nullopt},
+                      SignedFieldCase{"SignAlone", "-", std::nullopt},
+                      SignedFieldCase{"BlankAfterSign", "- 3", std::nullopt},
+                      SignedFieldCase{"TrailingLetter", "4x", std::nullopt},
+                      SignedFieldCase{"Smallest", "-2147483648", INT_MIN},
+                      SignedFieldCase{"Largest", "2147483647", INT_MAX},
+                      SignedFieldCase{"TooLarge", "2147483648", std::nullopt},
+                      SignedFieldCase{"TooSmall", "-2147483649", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CEditEx, SwallowsCtrlVOnly) {
   EXPECT_TRUE(CEditEx::PreTranslateMessage('V', true));

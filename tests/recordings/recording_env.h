@@ -20,6 +20,7 @@ class RecordingEnv {
 
   const TempDir& dir() const { return dir_; }
   std::vector<platform::MessageRequest>& shown() { return messages_.shown; }
+  int& answer() { return messages_.answer; }  // the button every message answers with
 
  private:
   static void Clear() {
@@ -52,6 +53,20 @@ inline recordings::SampleRecord MaySample(int id, int second, int spo2, int puls
   s.spo2 = static_cast<std::uint8_t>(spo2);
   s.pulse = static_cast<std::uint8_t>(pulse);
   return s;
+}
+
+inline std::string RecordBytes(const recordings::PatientRecord& record) {
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// Record `id` of the patient file at `path`; all zero when the file does not
+// hold it whole.
+inline recordings::PatientRecord StoredPatientRecord(const std::string& path, int id) {
+  const std::string file = ReadFile(path);
+  recordings::PatientRecord record{};
+  const std::size_t at = static_cast<std::size_t>(id - 1) * sizeof record;
+  if (file.size() >= at + sizeof record) std::memcpy(&record, file.data() + at, sizeof record);
+  return record;
 }
 
 // A female patient of 40 years, 160 cm and 55 kg, entered metric.
