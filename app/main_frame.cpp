@@ -14,6 +14,7 @@
 #include "app/device_arrival.h"
 #include "app/dialogs.h"
 #include "app/menu_keys.h"
+#include "recordings/ui/user_info.h"
 #include "res/bitmaps.h"
 
 using app::Resources;
@@ -137,6 +138,8 @@ void CMainFrame::BindCommands() {
   on(cmd::kOpenSavedData, &m_fileCommands, &FileCommands::OnOpenSavedData);
   on(cmd::kExportEventReport, &m_fileCommands, &FileCommands::OnExportEventReport);
 
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { recordings::OnUserInfo(*this); },
+       cmd::WinId(cmd::kUserInfo));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::WinId(cmd::kExit));
 
   Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {

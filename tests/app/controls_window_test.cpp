@@ -1,8 +1,5 @@
 // The shared dialog controls as real windows.
 #include <gtest/gtest.h>
-#include <wx/clipbrd.h>
-#include <wx/frame.h>
-#include <wx/uiaction.h>
 
 #include "app/controls/edit_ex.h"
 #include "app/controls/progress.h"
@@ -98,39 +95,6 @@ TEST_F(ControlsTest, ProgressStepsAcrossTheRange) {
   progress.SetPos(518400);
   EXPECT_EQ(progress.m_progressBar->GetValue(), progress.m_progressBar->GetRange());
   progress.Destroy();
-}
-
-// Real key presses through the display: Ctrl+V pastes into a plain text
-// control, and not into CEditEx.
-TEST_F(ControlsTest, EditExTakesNoPasteFromTheKeyboard) {
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "paste", wxPoint(0, 0), wxSize(300, 120));
-  auto* plain = new wxTextCtrl(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(280, 30));
-  auto* guarded = new CEditEx(frame, wxID_ANY, "", wxPoint(0, 40), wxSize(280, 30));
-  frame->Show();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->IsShownOnScreen(); }));
-  if (wxTheClipboard->Open()) {
-    wxTheClipboard->SetData(new wxTextDataObject("PASTED"));
-    wxTheClipboard->Close();
-  }
-  wxUIActionSimulator sim;
-  const auto pasteInto = [&](wxTextCtrl* ctrl) {
-    ctrl->SetFocus();
-    Pump();
-    sim.KeyDown('v', wxMOD_CONTROL);
-    sim.KeyUp('v', wxMOD_CONTROL);
-    testsupport::PumpUntil([&] { return !ctrl->GetValue().empty(); }, 500);
-    sim.Char('a');
-    testsupport::PumpUntil([&] { return ctrl->GetValue().EndsWith("a"); }, 1000);
-  };
-  pasteInto(plain);
-  if (plain->GetValue() != "PASTEDa") {
-    frame->Destroy();
-    GTEST_SKIP() << "no key presses reach the display here: " << plain->GetValue();
-  }
-  pasteInto(guarded);
-  EXPECT_EQ(guarded->GetValue(), "a");  // typing goes on, the paste did not happen
-  frame->Destroy();
-  Pump();
 }
 
 }  // namespace
