@@ -17,4 +17,8 @@ int ReadSignedField(const std::string& text);
 // The framework's answer to a field that is not an unsigned number.
 inline constexpr const char* kEnterPositiveInteger = "Enter a positive integer.";
 
+// The data exchange of one unsigned field into `value`: false, with the
+// message above and `value` left alone, for a text that is no unsigned number.
+bool ExchangeUnsignedField(const std::string& text, unsigned& value);
+
 }  // namespace app

@@ -49,7 +49,7 @@ class FakeDialogs : public FrameDialogs {
     title = "Edited";
     return titleAnswer;
   }
-  int OtherIdSelect() override { return ++otherId, platform::IDOK; }
+  int OtherIdSelect(FrameState&) override { return ++otherId, platform::IDOK; }
   void CaptureDialog() override { ++captures; }
   void NewDataCapture() override { ++newCaptures; }
   int BluetoothPairing() override { return pairing; }
