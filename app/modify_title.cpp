@@ -27,8 +27,8 @@ void CModifyTitle::OnKillFocusTitle() {
   platform::MessageBoxId(app::kTitleTooLongMessage);
   m_strTitle = *cut;
   ToControls();
-  m_editTitle->SelectAll();
   m_editTitle->ShowPosition(m_editTitle->GetLastPosition());
+  m_editTitle->SelectAll();
   // The field takes the focus back once the focus change under way is over.
   CallAfter([this] { m_editTitle->SetFocus(); });
 }

@@ -16,6 +16,11 @@ bool COtherIDSelect::Create(wxWindow* parent) {
   return true;
 }
 
+bool COtherIDSelect::TransferDataToWindow() {
+  m_listIds->SetSelection(wxNOT_FOUND);
+  return true;
+}
+
 void COtherIDSelect::OnOK() {
   const int selected = m_listIds->GetSelection();
   if (selected == wxNOT_FOUND) {

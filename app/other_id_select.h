@@ -20,6 +20,10 @@ class COtherIDSelect : public wxDialog {
   // "Done"; public so tests can press it.
   void OnOK();
 
+  // GTK selects the first line of a single-choice list as the dialog comes
+  // up; the dialog opens with no line selected.
+  bool TransferDataToWindow() override;
+
  private:
   app::FrameState& frame_;
 };

@@ -8,34 +8,14 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "recordings/model.h"
+#include "tests/app/fake_frame.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace app;
 
-// Records what the frame was asked to do, and in which display mode.
-class FakeFrame : public FrameState {
- public:
-  void CloseAllDocuments() override {
-    log.push_back("close");
-    open.clear();
-  }
-  void OpenFromTemplate(bool last) override {
-    log.push_back(std::string(last ? "open table" : "open trend") + " mode " +
-                  std::to_string(m_nViewMode) + " page " + std::to_string(recordings::g_curPage));
-    open.push_back(last);
-  }
-  void PostPageInfo(int page, int count) override {
-    log.push_back("page " + std::to_string(page) + "/" + std::to_string(count));
-  }
-  void ShowMaximized() override { log.push_back("maximise"); }
-  void RepaintLastView() override { ++repaints; }
-
-  std::vector<std::string> log;
-  std::vector<bool> open;
-  int repaints = 0;
-};
+using testsupport::FakeFrame;
 
 class FakeDialogs : public FrameDialogs {
  public:
