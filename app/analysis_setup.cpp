@@ -30,7 +30,9 @@ CAnalysisSetup::CAnalysisSetup() {
 
 unsigned& CAnalysisSetup::Value(int row) { return this->*kValueMembers[row]; }
 
-app::AnalysisValues CAnalysisSetup::Values() {
+unsigned CAnalysisSetup::Value(int row) const { return this->*kValueMembers[row]; }
+
+app::AnalysisValues CAnalysisSetup::Values() const {
   app::AnalysisValues values{};
   for (int row = 0; row < kAnalysisRowCount; ++row) values[row] = Value(row);
   return values;

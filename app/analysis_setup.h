@@ -25,7 +25,8 @@ class CAnalysisSetup : public wxDialog {
 
   // The value of row `row` (0 to 5, in the order of the members above).
   unsigned& Value(int row);
-  app::AnalysisValues Values();
+  unsigned Value(int row) const;
+  app::AnalysisValues Values() const;
 
   // The data exchange over all six rows. FromControls stops at the first
   // field that is no unsigned number, with "Enter a positive integer.".

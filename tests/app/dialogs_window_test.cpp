@@ -8,8 +8,10 @@
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
+#include <wx/stattext.h>
 
 #include "app/analysis_setup.h"
+#include "app/dialogs.h"
 #include "app/controls/edit_ex.h"
 #include "app/controls/resources.h"
 #include "app/modify_title.h"
@@ -373,6 +375,20 @@ TEST_F(ModifyTitleTest, OkTakesTheTextAsTypedAndLeavingAShortTitleSaysNothing) {
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(dialog.m_strTitle, std::string(61, 'L'));
+}
+
+// ---- About ----
+
+TEST_F(DialogsTest, AboutLabelsFitOnOneLine) {
+  CAboutDlg about;
+  ASSERT_TRUE(about.Create());
+  EXPECT_EQ(about.GetTitle(), "About ");
+  for (const char* name : {"label_product", "label_version", "label_date"}) {
+    auto* label = dynamic_cast<wxStaticText*>(about.FindWindow(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_LE(label->GetTextExtent(label->GetLabel()).x, label->GetSize().x) << name;
+  }
+  about.Destroy();
 }
 
 }  // namespace
