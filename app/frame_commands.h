@@ -21,7 +21,8 @@ class FrameDialogs {
   virtual int AnalysisSetup() = 0;
   virtual int UnitSetup() = 0;
   virtual int ModifyTitle(std::string& title) = 0;
-  virtual int OtherIdSelect() = 0;
+  // Makes another downloaded ID current on `frame`'s views.
+  virtual int OtherIdSelect(FrameState& frame) = 0;
   // The capture dialog, modal, with no parent.
   virtual void CaptureDialog() = 0;
   // The application's new-data-capture command (it keeps the re-entry guard).
@@ -44,7 +45,7 @@ class FrameCommands {
   void OnAnalysisSetup();
   void OnUnitSetup();
   void OnReportTitle();
-  void OnOpenOtherId() { dialogs_.OtherIdSelect(); }
+  void OnOpenOtherId() { dialogs_.OtherIdSelect(state_); }
   bool OnDeviceChange(unsigned event);
   void OnFindBluetoothRadio();
 

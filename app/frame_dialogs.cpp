@@ -1,17 +1,47 @@
 #include "app/frame_dialogs.h"
 
+#include "app/analysis_setup.h"
 #include "app/app.h"
+#include "app/modify_title.h"
+#include "app/other_id_select.h"
+#include "app/unit_setup.h"
 #include "bluetooth/BlueToothIO.h"
 #include "platform/messages.h"
 
 namespace app {
+namespace {
 
-// The settings, title and other-ID dialogs are not part of the program yet:
-// their commands end as if the dialog had been cancelled.
-int WxFrameDialogs::AnalysisSetup() { return platform::IDCANCEL; }
-int WxFrameDialogs::UnitSetup() { return platform::IDCANCEL; }
-int WxFrameDialogs::ModifyTitle(std::string&) { return platform::IDCANCEL; }
-int WxFrameDialogs::OtherIdSelect() { return platform::IDCANCEL; }
+// The modal result of a dialog, IDCANCEL too when its template cannot be loaded.
+template <class Dialog>
+int RunModal(Dialog& dialog) {
+  if (!dialog.Create()) return platform::IDCANCEL;
+  return dialog.ShowModal() == wxID_OK ? platform::IDOK : platform::IDCANCEL;
+}
+
+}  // namespace
+
+int WxFrameDialogs::AnalysisSetup() {
+  CAnalysisSetup dialog;
+  return RunModal(dialog);
+}
+
+int WxFrameDialogs::UnitSetup() {
+  CDlgUnitSetup dialog;
+  return RunModal(dialog);
+}
+
+int WxFrameDialogs::ModifyTitle(std::string& title) {
+  CModifyTitle dialog;
+  dialog.m_strTitle = title;
+  const int result = RunModal(dialog);
+  if (result == platform::IDOK) title = dialog.m_strTitle;
+  return result;
+}
+
+int WxFrameDialogs::OtherIdSelect(FrameState& frame) {
+  COtherIDSelect dialog(frame);
+  return RunModal(dialog);
+}
 
 void WxFrameDialogs::CaptureDialog() {
   if (app_.m_runCaptureDialog) app_.m_runCaptureDialog();

@@ -13,7 +13,7 @@ class WxFrameDialogs : public FrameDialogs {
   int AnalysisSetup() override;
   int UnitSetup() override;
   int ModifyTitle(std::string& title) override;
-  int OtherIdSelect() override;
+  int OtherIdSelect(FrameState& frame) override;
   void CaptureDialog() override;
   void NewDataCapture() override;
   int BluetoothPairing() override;

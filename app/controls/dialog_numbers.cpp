@@ -3,6 +3,8 @@
 #include <cctype>
 #include <climits>
 
+#include "platform/messages.h"
+
 namespace app {
 
 std::optional<unsigned> ParseUnsignedField(const std::string& text) {
@@ -46,6 +48,16 @@ int ReadSignedField(const std::string& text) {
     if (value > INT_MAX) value = INT_MAX;  // saturate rather than overflow
   }
   return static_cast<int>(negative ? -value : value);
+}
+
+bool ExchangeUnsignedField(const std::string& text, unsigned& value) {
+  const auto parsed = ParseUnsignedField(text);
+  if (!parsed) {
+    platform::MessageBoxText(kEnterPositiveInteger);
+    return false;
+  }
+  value = *parsed;
+  return true;
 }
 
 }  // namespace app

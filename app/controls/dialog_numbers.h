@@ -23,4 +23,8 @@ inline constexpr const char* kEnterPositiveInteger = "Enter a positive integer."
 // ... and to a field that is not a signed number.
 inline constexpr const char* kEnterInteger = "Enter an integer.";
 
+// The data exchange of one unsigned field into `value`: false, with the
+// message above and `value` left alone, for a text that is no unsigned number.
+bool ExchangeUnsignedField(const std::string& text, unsigned& value);
+
 }  // namespace app

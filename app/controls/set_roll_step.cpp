@@ -5,8 +5,8 @@
 
 #include "app/controls/dialog_numbers.h"
 #include "app/controls/edit_ex.h"
+#include "app/controls/field_events.h"
 #include "app/controls/resources.h"
-#include "platform/messages.h"
 
 unsigned SpinRollStep(unsigned step, int maxStep, bool upArrow) {
   step = upArrow ? step + 1 : step - 1;
@@ -22,14 +22,9 @@ bool CSetRollStep::Create(wxWindow* parent) {
   m_editStep = XRCCTRL(*this, "1016", CEditEx);
   auto* spin = XRCCTRL(*this, "1057", wxSpinButton);
   if (!m_editStep || !spin) return false;
-  spin->SetRange(-1000000, 1000000);
-  spin->Bind(wxEVT_SPIN_UP, &CSetRollStep::OnSpinEvent, this);
-  spin->Bind(wxEVT_SPIN_DOWN, &CSetRollStep::OnSpinEvent, this);
+  app::BindSpinArrows(spin, [this](bool upArrow) { OnSpin(upArrow); });
   m_editStep->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChange(); });
-  m_editStep->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
-    e.Skip();
-    OnLeave();
-  });
+  app::BindFieldLeave(m_editStep, [this] { OnLeave(); });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   return true;
 }
@@ -40,24 +35,13 @@ void CSetRollStep::ToControls() {
 }
 
 bool CSetRollStep::FromControls() {
-  const auto value = app::ParseUnsignedField(m_editStep->GetValue().utf8_string());
-  if (!value) {
-    platform::MessageBoxText(app::kEnterPositiveInteger);
-    return false;
-  }
-  m_nStep = *value;
-  return true;
+  return app::ExchangeUnsignedField(m_editStep->GetValue().utf8_string(), m_nStep);
 }
 
 void CSetRollStep::OnSpin(bool upArrow) {
   FromControls();
   m_nStep = SpinRollStep(m_nStep, m_nMaxStep, upArrow);
   ToControls();
-}
-
-void CSetRollStep::OnSpinEvent(wxSpinEvent& event) {
-  OnSpin(event.GetEventType() == wxEVT_SPIN_UP);
-  event.Veto();  // the spin button's own position never changes
 }
 
 void CSetRollStep::OnChange() {

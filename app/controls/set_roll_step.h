@@ -4,7 +4,6 @@
 #include <wx/dialog.h>
 
 class CEditEx;
-class wxSpinEvent;
 
 // The spin button's rule: one up or down, never above the largest step nor
 // below 1, compared as unsigned numbers.
@@ -35,7 +34,4 @@ class CSetRollStep : public wxDialog {
     ToControls();
     return true;
   }
-
- private:
-  void OnSpinEvent(wxSpinEvent& event);
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/statusbr.h>
@@ -18,9 +19,12 @@
 
 #include "app/app.h"
 #include "app/controls/command_ids.h"
+#include "app/controls/edit_ex.h"
 #include "app/controls/last_view.h"
 #include "app/controls/page_info.h"
 #include "app/main_frame.h"
+#include "app/modify_title.h"
+#include "app/other_id_select.h"
 #include "app/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
@@ -291,6 +295,57 @@ TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
   Pump();
   EXPECT_EQ(testsupport::ReadFile(file), "precious bytes");
   EXPECT_EQ(std::filesystem::last_write_time(file), before);
+}
+
+TEST_F(AppTest, ReportTitleCommandEditsTheTitleInItsDialog) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  recordings::g_reportTitle = "Report Title";
+  testsupport::WhenAnyModal([](wxDialog& dialog) {
+    auto& title = dynamic_cast<CModifyTitle&>(dialog);
+    EXPECT_EQ(title.m_editTitle->GetValue(), "Report Title");
+    title.m_editTitle->SetValue("Night study");
+    title.EndModal(wxID_CANCEL);
+  });
+  Frame().Commands().OnReportTitle();
+  EXPECT_EQ(recordings::g_reportTitle, "Report Title");
+  testsupport::WhenAnyModal([](wxDialog& dialog) {
+    auto& title = dynamic_cast<CModifyTitle&>(dialog);
+    title.m_editTitle->SetValue("Night study");
+    title.OnOK();
+  });
+  Frame().Commands().OnReportTitle();
+  EXPECT_EQ(recordings::g_reportTitle, "Night study");
+  recordings::g_reportTitle = "Report Title";
+}
+
+TEST_F(AppTest, OtherIdDoneReplacesTheReportByTheTrendOfTheChosenId) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  recordings::ResetRecordingModel();
+  for (int id : {3, 12}) {
+    recordings::SampleRecord sample{};
+    sample.id = static_cast<std::uint8_t>(id);
+    ASSERT_TRUE(recordings::AppendIdSample(sample));
+  }
+  CMainFrame& frame = Frame();
+  frame.m_bNoData = frame.m_bNoOtherId = 0;
+  frame.Commands().OnShowAnalysis();
+  Pump();
+  testsupport::WhenAnyModal([](wxDialog& dialog) {
+    auto& select = dynamic_cast<COtherIDSelect&>(dialog);
+    ASSERT_EQ(select.m_listIds->GetCount(), 2u);
+    select.m_listIds->SetSelection(1);
+    select.OnOK();
+  });
+  frame.Commands().OnOpenOtherId();
+  Pump();
+  EXPECT_EQ(recordings::g_patient.id, 12);
+  EXPECT_EQ(recordings::g_sampleCount, 1);
+  ASSERT_EQ(DocCount(), 1u);
+  EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TrendView), nullptr);
+  EXPECT_EQ(frame.m_nViewMode, 1);
+  recordings::ResetRecordingModel();
 }
 
 TEST_F(AppTest, ADeviceArrivalDuringTheCaptureDialogOpensNoSecond) {

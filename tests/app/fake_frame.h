@@ -1,4 +1,4 @@
-// A main frame without windows: it records what the commands ask of it.
+// A main frame that records what it was asked to do, and in which display mode.
 #pragma once
 
 #include <string>
@@ -7,10 +7,9 @@
 #include "app/frame_state.h"
 #include "recordings/model.h"
 
-namespace app {
+namespace testsupport {
 
-// Records what the frame was asked to do, and in which display mode.
-class FakeFrame : public FrameState {
+class FakeFrame : public app::FrameState {
  public:
   void CloseAllDocuments() override {
     log.push_back("close");
@@ -32,4 +31,4 @@ class FakeFrame : public FrameState {
   int repaints = 0;
 };
 
-}  // namespace app
+}  // namespace testsupport

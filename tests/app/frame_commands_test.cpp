@@ -15,6 +15,8 @@ namespace {
 
 using namespace app;
 
+using testsupport::FakeFrame;
+
 class FakeDialogs : public FrameDialogs {
  public:
   int AnalysisSetup() override { return analysisAnswer; }
@@ -27,7 +29,7 @@ class FakeDialogs : public FrameDialogs {
     title = "Edited";
     return titleAnswer;
   }
-  int OtherIdSelect() override { return ++otherId, platform::IDOK; }
+  int OtherIdSelect(FrameState&) override { return ++otherId, platform::IDOK; }
   void CaptureDialog() override { ++captures; }
   void NewDataCapture() override { ++newCaptures; }
   int BluetoothPairing() override { return pairing; }

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace app;
+using testsupport::FakeFrame;
 
 class RecordingProgress : public recordings::SpreadsheetProgress {
  public:

@@ -66,4 +66,25 @@ void WhenModal(wxDialog* dialog, std::function<void()> action) {
   });
 }
 
+namespace {
+
+void PollForModal(std::function<void(wxDialog&)> action, wxLongLong deadline) {
+  wxTheApp->CallAfter([action = std::move(action), deadline]() mutable {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(window);
+      if (dialog && dialog->IsModal()) {
+        action(*dialog);
+        return;
+      }
+    }
+    if (wxGetLocalTimeMillis() < deadline) PollForModal(std::move(action), deadline);
+  });
+}
+
+}  // namespace
+
+void WhenAnyModal(std::function<void(wxDialog&)> action, int timeoutMs) {
+  PollForModal(std::move(action), wxGetLocalTimeMillis() + timeoutMs);
+}
+
 }  // namespace testsupport

@@ -20,4 +20,8 @@ void Pump();
 // Runs `action` once `dialog` has entered its modal loop.
 void WhenModal(wxDialog* dialog, std::function<void()> action);
 
+// Runs `action` on the first dialog that enters a modal loop within
+// `timeoutMs`, for dialogs that the code under test creates itself.
+void WhenAnyModal(std::function<void(wxDialog&)> action, int timeoutMs = 3000);
+
 }  // namespace testsupport
