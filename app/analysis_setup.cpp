@@ -1,6 +1,5 @@
 #include "app/analysis_setup.h"
 
-#include <wx/spinbutt.h>
 #include <wx/valtext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -42,7 +41,7 @@ bool CAnalysisSetup::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, 149)) return false;
   for (int row = 0; row < kAnalysisRowCount; ++row) {
     auto* edit = dynamic_cast<CEditEx*>(FindWindow(ControlName(kAnalysisRows[row].editId)));
-    auto* spin = dynamic_cast<wxSpinButton*>(FindWindow(ControlName(kAnalysisRows[row].spinId)));
+    auto* spin = FindWindow(ControlName(kAnalysisRows[row].spinId));
     if (!edit || !spin) return false;
     m_edits[row] = edit;
     edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));  // a digits-only field

@@ -4,9 +4,13 @@
 
 namespace app {
 
-void BindSpinArrows(wxSpinButton* spin, std::function<void(bool upArrow)> onArrow) {
-  spin->SetRange(-1000000, 1000000);
-  spin->SetValue(0);
+void BindSpinArrows(wxWindow* spin, std::function<void(bool upArrow)> onArrow) {
+  // A toolkit spin button keeps its own position still, so it never reaches
+  // an end of its range and goes quiet.
+  if (auto* button = dynamic_cast<wxSpinButton*>(spin)) {
+    button->SetRange(-1000000, 1000000);
+    button->SetValue(0);
+  }
   auto handler = [onArrow = std::move(onArrow)](wxSpinEvent& event) {
     onArrow(event.GetEventType() == wxEVT_SPIN_UP);
     event.Veto();

@@ -3,15 +3,13 @@
 
 #include <functional>
 
-class wxSpinButton;
 class wxWindow;
 
 namespace app {
 
-// The arrows of a spin button that is attached to no edit: `onArrow(up)` runs
-// for each press, and the button's own position never changes (so it never
-// reaches an end of its range and goes quiet).
-void BindSpinArrows(wxSpinButton* spin, std::function<void(bool upArrow)> onArrow);
+// The arrows of a spin control that is attached to no edit (CArrowButtons, or
+// the toolkit's spin button): `onArrow(up)` runs for each press.
+void BindSpinArrows(wxWindow* spin, std::function<void(bool upArrow)> onArrow);
 
 // `onLeave` runs when `field` loses the focus; the field still gets its own
 // handling of that event.

@@ -12,6 +12,7 @@
 #include <wx/txtstrm.h>
 #include <wx/xrc/xmlres.h>
 
+#include "app/controls/arrow_buttons.h"
 #include "app/controls/command_ids.h"
 #include "platform/strings.h"
 #include "res/bitmaps.h"
@@ -23,6 +24,7 @@ std::unique_ptr<wxXmlResource> NewXmlResource() {
   // No translation of texts: the resources carry them as they are.
   auto res = std::make_unique<wxXmlResource>(0);
   res->InitAllHandlers();
+  res->AddHandler(new CArrowButtonsXmlHandler);
   return res;
 }
 

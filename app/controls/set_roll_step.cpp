@@ -1,6 +1,5 @@
 #include "app/controls/set_roll_step.h"
 
-#include <wx/spinbutt.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/controls/dialog_numbers.h"
@@ -20,7 +19,7 @@ CSetRollStep::CSetRollStep() = default;
 bool CSetRollStep::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, 224)) return false;
   m_editStep = XRCCTRL(*this, "1016", CEditEx);
-  auto* spin = XRCCTRL(*this, "1057", wxSpinButton);
+  auto* spin = FindWindow("1057");
   if (!m_editStep || !spin) return false;
   app::BindSpinArrows(spin, [this](bool upArrow) { OnSpin(upArrow); });
   m_editStep->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChange(); });

@@ -1,5 +1,9 @@
 // The shared dialog controls as real windows.
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/menu.h>
 
 #include "app/controls/edit_ex.h"
 #include "app/controls/progress.h"
@@ -95,6 +99,33 @@ TEST_F(ControlsTest, ProgressStepsAcrossTheRange) {
   progress.SetPos(518400);
   EXPECT_EQ(progress.m_progressBar->GetValue(), progress.m_progressBar->GetRange());
   progress.Destroy();
+}
+
+// Collects what the toolkit would report as errors.
+class ErrorLog : public wxLog {
+ public:
+  std::vector<wxString> errors;
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override {
+    if (level <= wxLOG_Warning) errors.push_back(msg);
+  }
+};
+
+TEST_F(ControlsTest, EveryOwnDialogLoadsWithoutAResourceError) {
+  ErrorLog log;
+  wxLog* previous = wxLog::SetActiveTarget(&log);
+  wxLog::EnableLogging(true);
+  for (int id : {100, 132, 134, 139, 141, 149, 151, 216, 224}) {
+    wxDialog dialog;
+    EXPECT_TRUE(app::Resources::Get().LoadDialog(&dialog, nullptr, id)) << id;
+    dialog.Destroy();
+  }
+  delete app::Resources::Get().LoadMenuBar(128);
+  wxLog::FlushActive();
+  wxLog::EnableLogging(false);
+  wxLog::SetActiveTarget(previous);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
-#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 
 #include "app/analysis_setup.h"
 #include "app/dialogs.h"
+#include "app/controls/arrow_buttons.h"
 #include "app/controls/edit_ex.h"
 #include "app/controls/resources.h"
 #include "app/modify_title.h"
@@ -67,8 +67,8 @@ class AnalysisSetupTest : public DialogsTest {
     leave.SetEventObject(dialog.m_edits[row]);
     dialog.m_edits[row]->GetEventHandler()->ProcessEvent(leave);
   }
-  wxSpinButton* Spin(int row) {
-    return dynamic_cast<wxSpinButton*>(
+  CArrowButtons* Spin(int row) {
+    return dynamic_cast<CArrowButtons*>(
         dialog.FindWindow(wxString::Format("%d", app::kAnalysisRows[row].spinId)));
   }
 
@@ -108,15 +108,17 @@ TEST_F(AnalysisSetupTest, ArrowsStopAtTheRangeEnds) {
   Type(4, "1");
   dialog.OnSpin(4, false);
   EXPECT_EQ(Fields()[4], "1");
-  // The real button: each press moves the value, never the button.
-  wxSpinEvent up(wxEVT_SPIN_UP, Spin(2)->GetId());
-  up.SetEventObject(Spin(2));
-  Spin(2)->GetEventHandler()->ProcessEvent(up);
+  // The real arrows: a click on the upper half goes up, on the lower half down.
+  const auto click = [](CArrowButtons* arrows, bool upper) {
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(arrows);
+    press.m_y = upper ? 1 : arrows->GetClientSize().y - 2;
+    arrows->GetEventHandler()->ProcessEvent(press);
+  };
+  ASSERT_NE(Spin(2), nullptr);
+  click(Spin(2), true);
   EXPECT_EQ(Fields()[2], "151");
-  EXPECT_FALSE(up.IsAllowed());
-  wxSpinEvent down(wxEVT_SPIN_DOWN, Spin(5)->GetId());
-  down.SetEventObject(Spin(5));
-  Spin(5)->GetEventHandler()->ProcessEvent(down);
+  click(Spin(5), false);
   EXPECT_EQ(Fields()[5], "5");
   EXPECT_TRUE(sink.shown.empty());
 }
