@@ -1,10 +1,9 @@
 #include "recordings/compound_file.h"
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "recordings/file_io.h"
 #include "recordings/xls_bytes.h"
 
 namespace compound_file {
@@ -130,14 +129,6 @@ void BuildTrailer(xls::ByteBuffer& out, const Layout& layout, std::string_view s
   }
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-bool WriteAll(std::FILE* file, std::span<const std::uint8_t> bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
-
 }  // namespace
 
 bool WriteSingleStreamFile(const std::string& path, std::string_view streamName,
@@ -151,14 +142,17 @@ bool WriteSingleStreamFile(const std::string& path, std::string_view streamName,
   tail.Zeros(layout.streamSectors * kSectorSize - data.size());  // the stream's padding
   BuildTrailer(tail, layout, streamName, streamSize);
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
-  const bool written = WriteAll(file.get(), head.View()) && WriteAll(file.get(), data) &&
-                       WriteAll(file.get(), tail.View());
-  const bool closed = std::fclose(file.release()) == 0;
-  if (written && closed) return true;
-  std::remove(path.c_str());  // a cut-off file would only look like a workbook
-  return false;
+  // A cut-off file would only look like a workbook: the file takes the
+  // target's place once it is whole.
+  return recordings::ReplaceFile(path, [&](int fd) {
+           long long offset = 0;
+           for (const std::span<const std::uint8_t> part : {head.View(), data, tail.View()}) {
+             const std::string_view bytes(reinterpret_cast<const char*>(part.data()), part.size());
+             if (!recordings::WriteAllAt(fd, bytes, offset)) return false;
+             offset += static_cast<long long>(bytes.size());
+           }
+           return true;
+         }) == recordings::ReplaceResult::Done;
 }
 
 }  // namespace compound_file

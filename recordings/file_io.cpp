@@ -92,32 +92,34 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   }
 }
 
-bool WriteNewFile(const std::string& path, std::string_view bytes) {
-  // The bytes go to a new file beside the target, which replaces the target
-  // only once it is complete: a full disc never leaves a half-written file in
-  // place of the one the user had.
+ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write) {
   std::string temp = path + ".XXXXXX";
   UniqueFd fd(::mkstemp(temp.data()));
-  if (!fd) {
-    platform::MessageBoxId(kCannotCreateFile);
-    return false;
-  }
+  if (!fd) return ReplaceResult::CannotCreate;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd.get(), 0666 & ~mask);
-  if (!WriteAllAt(fd.get(), bytes, 0) || !fd.Close()) {
-    const std::string error = LastSystemError();
+  if (!write(fd.get()) || !fd.Close() || ::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    ShowFileError(path, "it could not be written whole (" + error + ")");
-    return false;
+    errno = error;
+    return ReplaceResult::WriteFailed;
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string error = LastSystemError();
-    ::unlink(temp.c_str());
-    ShowFileError(path, "it could not be written (" + error + ")");
-    return false;
+  return ReplaceResult::Done;
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes) {
+  switch (ReplaceFile(path, [bytes](int fd) { return WriteAllAt(fd, bytes, 0); })) {
+    case ReplaceResult::Done:
+      return true;
+    case ReplaceResult::CannotCreate:
+      platform::MessageBoxId(kCannotCreateFile);
+      return false;
+    case ReplaceResult::WriteFailed:
+      ShowFileError(path, "it could not be written whole (" + LastSystemError() + ")");
+      return false;
   }
-  return true;
+  return false;
 }
 
 std::string LastSystemError() { return std::generic_category().message(errno); }

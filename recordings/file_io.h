@@ -2,6 +2,7 @@
 // with the error reports they share.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,16 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offs
 // The whole content of `path`, or nullopt when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Creates `path` (truncating an existing file) and writes `bytes` whole.
+// How replacing a file went.
+enum class ReplaceResult { Done, CannotCreate, WriteFailed };
+
+// Writes a new file at `path` through `write(fd)`, beside the target, and
+// puts it in the target's place only once it is complete, so a full disc or
+// a failed write never leaves a half-written file where the user's was.
+// On failure errno tells why and the target is as it was.
+ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write);
+
+// Creates `path` (replacing an existing file) and writes `bytes` whole.
 // Shows message 170 when the file cannot be created and a file error naming
 // it when a write fails. True when the file was written and closed cleanly.
 bool WriteNewFile(const std::string& path, std::string_view bytes);

@@ -1,0 +1,83 @@
+#include "recordings/file_io.h"
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/messages.h"
+#include "recordings/compound_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// A file size limit makes every write past it fail, as a full disc does.
+class FullDisc {
+ public:
+  explicit FullDisc(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisc() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previous_)(int) = nullptr;
+};
+
+std::size_t FilesIn(const std::filesystem::path& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++n;
+  return n;
+}
+
+TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("night.txt");
+  testsupport::WriteFile(path, "the old report");
+  platform::RecordingMessageSink sink;
+  platform::ScopedMessageSink scope(sink);
+  {
+    FullDisc full(1000);
+    EXPECT_FALSE(recordings::WriteNewFile(path, std::string(5000, 'x')));
+  }
+  EXPECT_EQ(testsupport::ReadFile(path), "the old report");
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_NE(sink.shown[0].text.find("night.txt"), std::string::npos);
+
+  EXPECT_TRUE(recordings::WriteNewFile(path, "new"));
+  EXPECT_EQ(testsupport::ReadFile(path), "new");
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+}
+
+TEST(ReplaceFile, AWorkbookThatCannotBeWrittenWholeLeavesTheOldOne) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("night.xls");
+  testsupport::WriteFile(path, "the old workbook");
+  const std::vector<std::uint8_t> stream(20000, 7);
+  {
+    FullDisc full(4096);
+    EXPECT_FALSE(compound_file::WriteSingleStreamFile(path, "Workbook", stream));
+  }
+  EXPECT_EQ(testsupport::ReadFile(path), "the old workbook");
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+  EXPECT_TRUE(compound_file::WriteSingleStreamFile(path, "Workbook", stream));
+  EXPECT_GT(std::filesystem::file_size(path), stream.size());
+}
+
+TEST(ReplaceFile, AFolderThatCannotBeWrittenIsCannotCreate) {
+  testsupport::TempDir dir;
+  EXPECT_EQ(recordings::ReplaceFile(dir.File("no/such/folder/x.dat"), [](int) { return true; }),
+            recordings::ReplaceResult::CannotCreate);
+}
+
+}  // namespace
