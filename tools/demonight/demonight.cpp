@@ -45,10 +45,10 @@ std::vector<SampleRecord> Night() {
         spo2 = 96 - static_cast<int>(std::lround(d.depth * std::sin(phase * 3.14159265)));
       }
     }
-    // The pulse climbs as each desaturation ends and falls back twenty seconds on.
+    // The pulse slows for a quarter of a minute as each desaturation ends.
     int pulse = 62 + static_cast<int>(std::lround(2 * std::sin(t / 2400.0))) + (noise.Next(3) - 1);
     for (const Dip& d : dips)
-      if (t >= d.start + d.length && t < d.start + d.length + 20) pulse += 12;
+      if (t >= d.start + d.length && t < d.start + d.length + 15) pulse -= 9;
 
     const int clock = 22 * 3600 + 30 * 60 + t;  // from 22:30 on 14 May 2009
     const int day = 14 + clock / 86400;
