@@ -1,14 +1,13 @@
 #include "platform/profile.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/replace_file.h"
 
 namespace platform {
 namespace {
@@ -155,25 +154,9 @@ bool WriteProfileString(const std::string& file, const std::string& section,
   for (const auto& line : lines) out << line << "\r\n";
   const std::string text = out.str();
 
-  // Write beside the file and rename over it, so a full disc or a crash never
-  // leaves a half-written settings file behind.
-  const std::string temp = file + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-    if (!o) return false;
-    o.write(text.data(), static_cast<std::streamsize>(text.size()));
-    o.flush();
-    if (!o) {
-      o.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), file.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  // A full disc or a crash never leaves a half-written settings file behind.
+  return ReplaceFile(file, [&text](int fd) { return WriteAllAt(fd, text, 0); }) ==
+         ReplaceResult::Done;
 }
 
 int ReadSetting(const char* key, int defaultValue) {

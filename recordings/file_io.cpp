@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/messages.h"
@@ -46,19 +45,6 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
   return FileName(path).find('.') == std::string::npos ? path + "." + ext : path;
 }
 
-bool WriteAllAt(int fd, std::string_view bytes, long long offset) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    offset += n;
-  }
-  return true;
-}
-
 std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offset) {
   std::string out(maxBytes, '\0');
   std::size_t got = 0;
@@ -90,22 +76,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (n == 0) return out;
     out.append(chunk, static_cast<std::size_t>(n));
   }
-}
-
-ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write) {
-  std::string temp = path + ".XXXXXX";
-  UniqueFd fd(::mkstemp(temp.data()));
-  if (!fd) return ReplaceResult::CannotCreate;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd.get(), 0666 & ~mask);
-  if (!write(fd.get()) || !fd.Close() || ::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    errno = error;
-    return ReplaceResult::WriteFailed;
-  }
-  return ReplaceResult::Done;
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) {

@@ -2,12 +2,17 @@
 // with the error reports they share.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/replace_file.h"
+
 namespace recordings {
+
+using platform::ReplaceFile;
+using platform::ReplaceResult;
+using platform::WriteAllAt;
 
 // An open file descriptor, closed when the holder goes.
 class UniqueFd {
@@ -41,24 +46,12 @@ std::string FileExtension(const std::string& path);
 // is added when the file name has no dot at all.
 std::string WithDefaultExtension(const std::string& path, const std::string& ext);
 
-// Writes all of `bytes` at `offset`; false with errno set on failure.
-bool WriteAllAt(int fd, std::string_view bytes, long long offset);
-
 // Reads up to `maxBytes` bytes from `offset`, fewer when the file ends first;
 // nullopt on a read error.
 std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offset);
 
 // The whole content of `path`, or nullopt when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-
-// How replacing a file went.
-enum class ReplaceResult { Done, CannotCreate, WriteFailed };
-
-// Writes a new file at `path` through `write(fd)`, beside the target, and
-// puts it in the target's place only once it is complete, so a full disc or
-// a failed write never leaves a half-written file where the user's was.
-// On failure errno tells why and the target is as it was.
-ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write);
 
 // Creates `path` (replacing an existing file) and writes `bytes` whole.
 // Shows message 170 when the file cannot be created and a file error naming

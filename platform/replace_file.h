@@ -1,0 +1,24 @@
+// Writing a file so that it is never left half-written: the new content goes
+// to a file beside the target, which takes the target's place only once it
+// is complete.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes all of `bytes` at `offset`; false with errno set on failure.
+bool WriteAllAt(int fd, std::string_view bytes, long long offset);
+
+// How replacing a file went.
+enum class ReplaceResult { Done, CannotCreate, WriteFailed };
+
+// Writes a new file at `path` through `write(fd)` and puts it in the
+// target's place once `write` succeeded and the file closed cleanly. On
+// failure errno tells why, no new file is left behind and the target is as
+// it was.
+ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write);
+
+}  // namespace platform
