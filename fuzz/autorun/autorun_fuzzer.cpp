@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "autorun/inf_file.h"
-#include "autorun/macro_links.h"
-#include "autorun/start_settings.h"
-#include "autorun/str_to_int.h"
-#include "autorun/url_decode.h"
+#include "autorun/core/inf_file.h"
+#include "autorun/core/macro_links.h"
+#include "autorun/core/start_settings.h"
+#include "autorun/core/str_to_int.h"
+#include "autorun/core/url_decode.h"
 
 namespace {
 

@@ -1,0 +1,104 @@
+#include "autorun/core/macro_links.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/autorun/core/recording_launcher.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using autorun::MacroOutcome;
+using testsupport::Argv;
+
+// A disc with a file, a file with a blank, a folder, a folder named like a
+// token, a file whose name a shell would run and one that looks like an option.
+class MacroDisc {
+ public:
+  MacroDisc() {
+    std::filesystem::create_directories(dir_.path() / "docs");
+    std::filesystem::create_directories(dir_.path() / "cdrompath");
+    for (const char* name : {"docs/manual.txt", "docs/a b.txt", kShellName, "-help"}) {
+      testsupport::WriteFile(dir_.File(name), "x");
+    }
+  }
+  static constexpr const char* kShellName = "docs/x;touch pwned $(id) `id` 'q\" & y.txt";
+  std::string Root() const { return dir_.path().string(); }
+
+ private:
+  testsupport::TempDir dir_;
+};
+
+struct MacroCase {
+  const char* name;
+  std::string url;  // "@" stands for the disc's folder in expected paths
+  MacroOutcome outcome;
+  std::vector<Argv> started;
+};
+
+void PrintTo(const MacroCase& c, std::ostream* os) { *os << c.name; }
+
+class MacroLinkTest : public ::testing::TestWithParam<MacroCase> {};
+
+TEST_P(MacroLinkTest, CarriesOutTheCommandWithOneArgumentPerPath) {
+  MacroDisc disc;
+  testsupport::ScopedCwd cwd(disc.Root());
+  testsupport::RecordingLauncher launcher;
+  autorun::FolderTokens tokens;
+  tokens.cdrompath = disc.Root();
+  autorun::MacroLinks links(launcher, tokens, "/usr/bin/settings-panel");
+
+  EXPECT_EQ(links.Carry(GetParam().url), GetParam().outcome);
+
+  EXPECT_EQ(launcher.started, testsupport::OnDisc(GetParam().started, disc.Root()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MacroLinkTest,
+    ::testing::Values(
+        MacroCase{"Close", "macro:close", MacroOutcome::Close, {}},
+        MacroCase{"CloseWithBlanks", "macro:  close ", MacroOutcome::Close, {}},
+        MacroCase{"CloseWithEscapedBlanks", "%20macro:%20close%20", MacroOutcome::Close, {}},
+        MacroCase{"CloseWithTrailingPercent", "macro:close%4", MacroOutcome::Close, {}},
+        MacroCase{"CapitalCloseIsAPath", "macro:Close", MacroOutcome::Carried, {}},
+        MacroCase{"CapitalSchemeIsNoMacro", "MACRO:close", MacroOutcome::NotMacro, {}},
+        MacroCase{"OrdinaryLink", "file:///disc/pages/about.html", MacroOutcome::NotMacro, {}},
+        MacroCase{"ControlPanel", "macro:controlpanel", MacroOutcome::Carried, {{"/usr/bin/settings-panel"}}},
+        MacroCase{"MyComputer", "macro:mycomputer", MacroOutcome::Carried, {{"xdg-open", "/"}}},
+        MacroCase{"File", "macro:cdrompath\\docs\\manual.txt", MacroOutcome::Carried,
+                  {{"xdg-open", "@/docs/manual.txt"}}},
+        MacroCase{"Folder", "macro:cdrompath\\docs", MacroOutcome::Carried, {{"xdg-open", "@/docs"}}},
+        MacroCase{"ForwardSlashes", "macro:cdrompath/docs/manual.txt", MacroOutcome::Carried,
+                  {{"xdg-open", "@/docs/manual.txt"}}},
+        MacroCase{"EscapedBlank", "macro:cdrompath\\docs\\a%20b.txt", MacroOutcome::Carried,
+                  {{"xdg-open", "@/docs/a b.txt"}}},
+        MacroCase{"PlusIsABlank", "macro:cdrompath\\docs\\a+b.txt", MacroOutcome::Carried,
+                  {{"xdg-open", "@/docs/a b.txt"}}},
+        MacroCase{"ByteZeroEndsThePath", "macro:cdrompath\\docs\\manual.txt%zz.bak", MacroOutcome::Carried,
+                  {{"xdg-open", "@/docs/manual.txt"}}},
+        MacroCase{"BlanksAroundThePath", "macro:  cdrompath\\docs  ", MacroOutcome::Carried, {{"xdg-open", "@/docs"}}},
+        MacroCase{"Missing", "macro:cdrompath\\docs\\missing.txt", MacroOutcome::Carried, {}},
+        MacroCase{"SecondTokenStaysText", "macro:cdrompath\\cdrompath", MacroOutcome::Carried,
+                  {{"xdg-open", "@/cdrompath"}}},
+        MacroCase{"TokenInCapitalsIsText", "macro:CDROMPATH\\docs", MacroOutcome::Carried, {}},
+        MacroCase{"ShellCharactersStayOneArgument",
+                  "macro:cdrompath\\docs\\x;touch pwned $(id) `id` 'q\" & y.txt", MacroOutcome::Carried,
+                  {{"xdg-open", std::string("@/") + MacroDisc::kShellName}}},
+        MacroCase{"EscapedShellCharactersStayOneArgument",
+                  "macro:cdrompath\\docs\\x%3Btouch%20pwned%20%24(id)%20%60id%60%20'q%22%20%26%20y.txt",
+                  MacroOutcome::Carried, {{"xdg-open", std::string("@/") + MacroDisc::kShellName}}},
+        MacroCase{"RelativePathIsMadeAbsolute", "macro:docs\\manual.txt", MacroOutcome::Carried,
+                  {{"xdg-open", "@/docs/manual.txt"}}},
+        MacroCase{"NameLikeAnOptionIsMadeAbsolute", "macro:-help", MacroOutcome::Carried,
+                  {{"xdg-open", "@/-help"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MacroLinks, ControlPanelWithoutASettingsProgramStartsNothing) {
+  testsupport::RecordingLauncher launcher;
+  autorun::MacroLinks links(launcher, autorun::FolderTokens{}, "");
+  EXPECT_EQ(links.Carry("macro:controlpanel"), MacroOutcome::Carried);
+  EXPECT_TRUE(launcher.started.empty());
+}
+
+}  // namespace
