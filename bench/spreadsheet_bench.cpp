@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "recordings/automation_runtime.h"
+#include "recordings/xls/automation_runtime.h"
 #include "recordings/model.h"
-#include "recordings/spreadsheet_export.h"
+#include "recordings/spreadsheet/spreadsheet_export.h"
 
 namespace {
 

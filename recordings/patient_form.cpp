@@ -5,7 +5,7 @@
 #include <cstring>
 #include <optional>
 
-#include "app/controls/dialog_numbers.h"
+#include "platform/dialog_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -25,7 +25,7 @@ int UnitSetup() { return platform::ReadSetting("UnitSetup", 0); }
 int WholeUnits(double value) {
   char buffer[64];  // "%.0f" of the largest value a float gives takes 39 digits
   std::snprintf(buffer, sizeof buffer, "%.0f", value);
-  return app::ReadSignedField(buffer);
+  return platform::ReadSignedField(buffer);
 }
 
 // Characters as the record counts them: one byte each in Windows-1252.
@@ -106,10 +106,10 @@ PatientFieldTexts PatientForm::ToTexts() const {
 bool PatientForm::FromTexts(const PatientFieldTexts& texts) {
   gender = texts.gender;
   idText = texts.id;
-  if (!TakeNumber(app::ParseUnsignedField(texts.age), app::kEnterPositiveInteger, age)) return false;
-  if (!TakeNumber(app::ParseSignedField(texts.height), app::kEnterInteger, height)) return false;
+  if (!TakeNumber(platform::ParseUnsignedField(texts.age), platform::kEnterPositiveInteger, age)) return false;
+  if (!TakeNumber(platform::ParseSignedField(texts.height), platform::kEnterInteger, height)) return false;
   name = texts.name;
-  return TakeNumber(app::ParseSignedField(texts.weight), app::kEnterInteger, weight);
+  return TakeNumber(platform::ParseSignedField(texts.weight), platform::kEnterInteger, weight);
 }
 
 FieldCorrection PatientForm::CheckField(PatientField field, const std::string& text) {
@@ -130,7 +130,7 @@ FieldCorrection PatientForm::CheckField(PatientField field, const std::string& t
     return {true, "0", false};
   }
   if (CharCount(text) <= rule.maxChars) {
-    const int value = app::ReadSignedField(text);
+    const int value = platform::ReadSignedField(text);
     if (value >= 0 && value <= rule.upper) return {};
   }
   platform::MessageBoxId(rule.messageId);
@@ -145,7 +145,7 @@ UnitLabels CurrentUnitLabels() {
 bool SavePatientInfo(const PatientForm& form, const std::string& patientFile) {
   const PatientRecord before = g_patient;
   g_patient = PatientRecord{};
-  g_patient.id = app::ReadSignedField(form.idText);
+  g_patient.id = platform::ReadSignedField(form.idText);
   g_patient.gender = form.gender;
   g_patient.age = static_cast<std::int32_t>(form.age);
   g_patient.height = static_cast<float>(form.height);
@@ -168,7 +168,7 @@ bool ConfirmDeletePatientInfo() {
 bool DeletePatientInfo(PatientForm& form, const std::string& patientFile) {
   const PatientRecord before = g_patient;
   g_patient = PatientRecord{};
-  g_patient.id = app::ReadSignedField(form.idText);
+  g_patient.id = platform::ReadSignedField(form.idText);
   if (!StoreFilledRecord(before, patientFile, 158)) return false;
   form.age = 0;
   form.height = 0;

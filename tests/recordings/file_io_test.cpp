@@ -8,7 +8,7 @@
 #include <sys/resource.h>
 
 #include "platform/messages.h"
-#include "recordings/compound_file.h"
+#include "recordings/xls/compound_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

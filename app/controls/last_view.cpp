@@ -1,7 +1,0 @@
-#include "app/controls/last_view.h"
-
-wxWeakRef<wxWindow> g_lastViewWnd;
-
-void RepaintLastView() {
-  if (wxWindow* view = g_lastViewWnd.get()) view->Refresh(true);
-}

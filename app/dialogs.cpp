@@ -1,9 +1,0 @@
-#include "app/dialogs.h"
-
-#include "app/controls/resources.h"
-
-bool CSplashDlg::Create() { return app::Resources::Get().LoadDialog(this, nullptr, 141); }
-
-bool CAboutDlg::Create(wxWindow* parent) {
-  return app::Resources::Get().LoadDialog(this, parent, 100);
-}

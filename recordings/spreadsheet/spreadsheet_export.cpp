@@ -1,0 +1,199 @@
+#include "recordings/spreadsheet/spreadsheet_export.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "recordings/patient_block.h"
+#include "recordings/spreadsheet/spreadsheet_dispatch.h"
+#include "recordings/spreadsheet/spreadsheet_dispids.h"
+
+namespace recordings {
+namespace {
+
+using automation::CallResult;
+using automation::DispatchPtr;
+using automation::Variant;
+
+constexpr int kCreateServerFailedMessage = 154;
+constexpr int kColumnWidth = 10;
+constexpr int kFirstSampleRow = 5;
+constexpr int kHeaderRow = 4;
+constexpr int kGroupColumns = 6;  // five columns and an empty one between groups
+constexpr const char* kPatientHeadings[] = {"PatId", "Name", "Gender", "Age", "Height", "Weight"};
+constexpr const char* kSampleHeadings[] = {"Num", "Date", "Time", "SpO2", "PR"};
+
+// The six objects the export holds, released in reverse order of their
+// declaration: the cells first, the application last.
+struct ServerObjects {
+  spreadsheet::Application application;
+  spreadsheet::Workbooks workbooks;
+  spreadsheet::Workbook workbook;
+  spreadsheet::Sheets sheets;
+  spreadsheet::Worksheet sheet;
+  spreadsheet::Range cells;
+};
+
+// Attaches the object a call handed out, when the call succeeded.
+CallResult Into(automation::DispatchDriver& driver, CallResult result, DispatchPtr& object) {
+  if (result.ok()) driver.AttachDispatch(std::move(object));
+  return result;
+}
+
+// Writes text cells through Item of the range of all cells, reusing its three
+// arguments so that no cell costs an allocation.
+class CellWriter {
+ public:
+  explicit CellWriter(const spreadsheet::Range& cells) : cells_(cells) {}
+
+  CallResult Put(int row, int column, std::string_view text) {
+    row_.intVal = row;
+    column_.intVal = column;
+    value_.text.assign(text);
+    return cells_.SetItem(row_, column_, value_);
+  }
+
+ private:
+  const spreadsheet::Range& cells_;
+  Variant row_ = Variant::I4(0);
+  Variant column_ = Variant::I4(0);
+  Variant value_ = Variant::Text("");
+};
+
+// "%d" of a non-negative value, zero-padded to `width` digits.
+char* AppendNumber(char* at, unsigned value, int width = 1) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  for (auto n = end - digits; n < width; ++n) *at++ = '0';
+  for (const char* d = digits; d != end; ++d) *at++ = *d;
+  return at;
+}
+
+// The five texts of sample `k`, one after another in one buffer.
+class SampleTexts {
+ public:
+  SampleTexts(int k, const SampleRecord& r) {
+    char* at = Mark(0, buffer_, AppendNumber(buffer_, static_cast<unsigned>(k) + 1));
+    char* date = at;  // "%02d/%02d/%d": month, day, year minus 2000
+    at = AppendNumber(at, r.month, 2);
+    *at++ = '/';
+    at = AppendNumber(at, r.day, 2);
+    *at++ = '/';
+    at = Mark(1, date, AppendNumber(at, r.year));
+    char* time = at;  // "%d:%d:%d" without padding
+    at = AppendNumber(at, r.hour);
+    *at++ = ':';
+    at = AppendNumber(at, r.minute);
+    *at++ = ':';
+    at = Mark(2, time, AppendNumber(at, r.second));
+    at = Mark(3, at, AppendNumber(at, r.spo2));
+    Mark(4, at, AppendNumber(at, r.pulse));
+  }
+  std::string_view operator[](int i) const { return texts_[i]; }
+
+ private:
+  char* Mark(int i, char* begin, char* end) {
+    texts_[i] = std::string_view(begin, static_cast<std::size_t>(end - begin));
+    return end;
+  }
+  char buffer_[64];
+  std::string_view texts_[5];
+};
+
+CallResult WritePatientRows(CellWriter& cells, const PatientRecord& patient) {
+  const PatientBlockValues block = MakePatientBlock(patient);
+  const std::string values[] = {block.id, block.name, block.gender,
+                                block.age, block.height, block.weight};
+  CallResult result;
+  for (int c = 0; c < 6 && result.ok(); ++c) result = cells.Put(1, c + 1, kPatientHeadings[c]);
+  for (int c = 0; c < 6 && result.ok(); ++c) {
+    result = cells.Put(2, c + 1, platform::Cp1252ToUtf8(values[c]));
+  }
+  return result;
+}
+
+CallResult WriteSamples(CellWriter& cells, std::span<const SampleRecord> samples,
+                        SpreadsheetProgress& progress) {
+  const int count = static_cast<int>(samples.size());
+  CallResult result;
+  for (int g = 0; g <= count / kSpreadsheetGroupRows && result.ok(); ++g) {
+    for (int c = 0; c < 5 && result.ok(); ++c) {
+      result = cells.Put(kHeaderRow, kGroupColumns * g + c + 1, kSampleHeadings[c]);
+    }
+  }
+  for (int k = 0; k < count && result.ok(); ++k) {
+    const SampleTexts texts(k, samples[k]);
+    const int row = kFirstSampleRow + k % kSpreadsheetGroupRows;
+    const int firstColumn = kGroupColumns * (k / kSpreadsheetGroupRows) + 1;
+    for (int c = 0; c < 5 && result.ok(); ++c) result = cells.Put(row, firstColumn + c, texts[c]);
+    if (result.ok()) progress.StepIt();
+  }
+  return result;
+}
+
+// Everything from hiding the server to saving the workbook.
+CallResult FillAndSave(ServerObjects& o, const std::string& path, const PatientRecord& patient,
+                       std::span<const SampleRecord> samples, SpreadsheetProgress& progress) {
+  DispatchPtr object;
+  CallResult result = o.application.SetVisible(false);
+  if (result.ok()) result = o.application.SetUserControl(true);
+  if (result.ok()) result = Into(o.workbooks, o.application.GetWorkbooks(&object), object);
+  if (result.ok()) result = Into(o.workbook, o.workbooks.Add(Variant::Missing(), &object), object);
+  if (result.ok()) result = Into(o.sheets, o.workbook.GetSheets(&object), object);
+  if (result.ok()) result = Into(o.sheet, o.sheets.GetItem(Variant::I2(1), &object), object);
+  if (result.ok()) result = Into(o.cells, o.sheet.GetCells(&object), object);
+  if (!result.ok()) return result;
+
+  CellWriter cells(o.cells);
+  result = WritePatientRows(cells, patient);
+  if (result.ok()) result = o.cells.SetColumnWidth(Variant::I4(kColumnWidth));
+  if (result.ok()) result = WriteSamples(cells, samples, progress);
+  if (result.ok()) {
+    const Variant missing = Variant::Missing();
+    result = o.sheet.SaveAs(path, missing, missing, missing, missing, missing, missing, missing,
+                            missing, missing);
+  }
+  return result;
+}
+
+std::string ErrorText(const CallResult& failure) {
+  if (!failure.error.description.empty()) return failure.error.description;
+  char text[64];
+  std::snprintf(text, sizeof text, "The spreadsheet server reported error 0x%08X.",
+                static_cast<unsigned>(failure.code));
+  return text;
+}
+
+}  // namespace
+
+bool ExportSpreadsheet(const std::string& path, const PatientRecord& patient,
+                       std::span<const SampleRecord> samples, SpreadsheetProgress& progress) {
+  progress.Open();
+  progress.SetRange32(0, static_cast<int>(samples.size()));
+  progress.SetStep(1);
+  progress.SetPos(0);
+  progress.Show();
+
+  ServerObjects objects;
+  if (!objects.application.CreateDispatch(spreadsheet::kProgId)) {
+    platform::MessageBoxId(kCreateServerFailedMessage);
+    progress.Close();
+    return false;
+  }
+  CallResult result = FillAndSave(objects, path, patient, samples, progress);
+  // After a failure the server is told to quit as well, so that no hidden
+  // instance stays behind; the first failure is the one reported.
+  const CallResult quit = objects.application.Quit();
+  if (result.ok()) result = quit;
+  progress.Close();
+  if (!result.ok()) platform::MessageBoxText(ErrorText(result));
+  return result.ok();
+}
+
+bool ExportSpreadsheet(const std::string& path, SpreadsheetProgress& progress) {
+  return ExportSpreadsheet(path, g_patient, std::span<const SampleRecord>(g_samples, g_sampleCount),
+                           progress);
+}
+
+}  // namespace recordings

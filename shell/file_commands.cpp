@@ -1,0 +1,59 @@
+#include "shell/file_commands.h"
+
+#include "platform/cp1252.h"
+#include "recordings/event_report.h"
+#include "recordings/file_io.h"
+#include "recordings/patient_block.h"
+#include "recordings/saved_file.h"
+#include "recordings/text_export.h"
+
+namespace recordings {
+
+namespace {
+
+// False when the chosen writer ended the command.
+bool WriteByExtension(const std::string& path, const SpreadsheetExport& exportSpreadsheet) {
+  const std::string ext = FileExtension(path);
+  if (ext == "dat") return WriteSavedRecording(path);
+  if (ext == "txt") return WriteSampleTextFile(path);
+  if (ext == "xls") return exportSpreadsheet && exportSpreadsheet(path);
+  return true;
+}
+
+std::string ProposedName(const char* prefix) {
+  return platform::Cp1252ToUtf8("ID " + std::to_string(g_patient.id) + prefix +
+                                FieldText(g_patient.name, sizeof g_patient.name));
+}
+
+}  // namespace
+
+std::string SaveProposedName() { return ProposedName("  Name "); }
+
+void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& exportSpreadsheet,
+              const std::string& patientFile) {
+  if (path && !WriteByExtension(*path, exportSpreadsheet)) return;
+  const int id = g_samples[0].id;
+  if (IsValidId(id) && StorePatientRecord(patientFile, id)) g_idInfoEntry[id - 1].infoSaved = 1;
+}
+
+ViewToOpen OpenSavedData(const std::optional<std::string>& path, FrameDisplay& frame,
+                         const std::string& patientFile) {
+  if (!path || !ReadSavedRecording(*path)) return ViewToOpen::None;
+  LoadPatientRecord(patientFile, g_patient.id);
+  g_curPage = 0;
+  frame.noData = 0;
+  if (frame.viewMode == 2) return ViewToOpen::Table;
+  frame.viewMode = 1;
+  return ViewToOpen::Trend;
+}
+
+std::string PrepareEventReport(AnalysisResults& results) {
+  AnalyseRecording(results);
+  return ProposedName("  Name Event ");
+}
+
+void ExportEventReport(const std::optional<std::string>& path, const AnalysisResults& results) {
+  if (path && FileExtension(*path) == "txt") WriteEventReport(*path, results);
+}
+
+}  // namespace recordings

@@ -1,0 +1,65 @@
+#include "shell/frame_commands.h"
+
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "recordings/analysis.h"
+#include "recordings/model.h"
+
+namespace app {
+
+void FrameCommands::OnCloseData() {
+  state_.CloseAllDocuments();
+  state_.m_bNoOtherId = 1;
+  state_.m_bNoData = 1;
+  state_.m_nViewMode = 0;
+  state_.PostPageInfo(0, 0);
+}
+
+void FrameCommands::ShowView(ViewKind kind) {
+  if (kind == ViewKind::Analysis) recordings::AnalyseRecording(state_.m_analysis);
+  state_.CloseAllDocuments();
+  recordings::g_curPage = 0;
+  // The table and the report read the mode while their view is created; the
+  // trend's mode is set once its window stands.
+  if (kind == ViewKind::Table) state_.m_nViewMode = 2;
+  if (kind == ViewKind::Analysis) state_.m_nViewMode = 3;
+  state_.OpenFromTemplate(kind != ViewKind::Trend);
+  if (kind == ViewKind::Trend) state_.m_nViewMode = 1;
+  state_.ShowMaximized();
+  recordings::g_curPage = 0;
+  state_.PostPageInfo(0, 0);
+}
+
+void FrameCommands::OnAnalysisSetup() {
+  if (dialogs_.AnalysisSetup() == platform::IDOK && state_.m_nViewMode == 3) OnShowAnalysis();
+}
+
+void FrameCommands::OnUnitSetup() {
+  if (!lastUnit_) lastUnit_ = platform::ReadSetting("UnitSetup", 0);
+  dialogs_.UnitSetup();
+  const int unit = platform::ReadSetting("UnitSetup", 0);
+  if (unit != *lastUnit_) {
+    state_.RepaintLastView();
+    lastUnit_ = unit;
+  }
+}
+
+void FrameCommands::OnReportTitle() {
+  std::string title = recordings::g_reportTitle;
+  if (dialogs_.ModifyTitle(title) == platform::IDOK) recordings::g_reportTitle = title;
+  state_.RepaintLastView();
+}
+
+bool FrameCommands::OnDeviceChange(unsigned event) {
+  if (event == kDeviceArrival && recordings::g_linkMode != 0) dialogs_.NewDataCapture();
+  return false;
+}
+
+void FrameCommands::OnFindBluetoothRadio() {
+  recordings::g_linkMode = 0;
+  if (dialogs_.BluetoothPairing() != 1) return;
+  platform::MessageBoxId(168);
+  dialogs_.CaptureDialog();
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "shell/frame_file_commands.h"
+
+#include "shell/file_commands.h"
+#include "recordings/spreadsheet/spreadsheet_export.h"
+
+namespace app {
+
+void FrameFileCommands::OnSaveData() {
+  const auto path = dialogs_.AskPath({true, "dat", recordings::SaveProposedName(), kSaveFilter});
+  recordings::SaveData(path, [this](const std::string& xlsPath) {
+    return recordings::ExportSpreadsheet(xlsPath, dialogs_.SpreadsheetProgressBox());
+  });
+}
+
+void FrameFileCommands::OnOpenSavedData() {
+  const auto path = dialogs_.AskPath({false, "dat", std::string(), kOpenFilter});
+  recordings::FrameDisplay display{state_.m_nViewMode, state_.m_bNoData};
+  const recordings::ViewToOpen view = recordings::OpenSavedData(path, display);
+  if (view == recordings::ViewToOpen::None) return;
+  state_.CloseAllDocuments();
+  state_.m_nViewMode = display.viewMode;
+  state_.OpenFromTemplate(view == recordings::ViewToOpen::Table);
+  state_.m_bNoData = display.noData;
+}
+
+void FrameFileCommands::OnExportEventReport() {
+  const std::string name = recordings::PrepareEventReport(state_.m_analysis);
+  const auto path = dialogs_.AskPath({true, "txt", name, kReportFilter});
+  recordings::ExportEventReport(path, state_.m_analysis);
+}
+
+}  // namespace app

@@ -1,0 +1,409 @@
+// The real application object, main frame and documents, under a display.
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ui/app/app.h"
+#include "ui/controls/command_ids.h"
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/last_view.h"
+#include "ui/controls/page_info.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/modify_title.h"
+#include "ui/app/other_id_select.h"
+#include "ui/app/startup.h"
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "recordings/patient_file.h"
+#include "recordings/model.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wx_test_main.h"
+#include "ui/views/table_view.h"
+#include "ui/views/trend_view.h"
+
+extern char** environ;
+
+namespace {
+
+using testsupport::Pump;
+using testsupport::PumpUntil;
+namespace cmd = app::cmd;
+
+CQV410App& App() { return wxGetApp(); }
+
+// The folder of the test programs themselves.
+std::string BinaryDir() {
+  const std::string self = platform::ProgramFile();
+  return self.substr(0, self.rfind('/'));
+}
+
+// A first instance of the program, held by another process.
+class FirstInstance {
+ public:
+  FirstInstance() {
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    const std::string holder = BinaryDir() + "/instance_holder";
+    const std::string folder = app::InstanceLockFolder();
+    char* argv[] = {const_cast<char*>(holder.c_str()), const_cast<char*>(folder.c_str()), nullptr};
+    if (posix_spawn(&pid_, holder.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    stdin_ = toChild[1];
+    char ready[8] = {};
+    ready_ = ::read(fromChild[0], ready, 5) == 5;
+    ::close(fromChild[0]);
+  }
+  ~FirstInstance() { End(); }
+  void End() {
+    if (stdin_ >= 0) ::close(stdin_);
+    stdin_ = -1;
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = -1;
+  int stdin_ = -1;
+  bool ready_ = false;
+};
+
+void WriteBundle(const std::string& path, const std::string& strings, const std::string& xrc) {
+  wxFFileOutputStream file(path);
+  wxZipOutputStream zip(file);
+  zip.PutNextEntry("strings.txt");
+  zip.Write(strings.data(), strings.size());
+  if (!xrc.empty()) {
+    zip.PutNextEntry("resources.xrc");
+    zip.Write(xrc.data(), xrc.size());
+  }
+  zip.Close();
+}
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App().m_splashMs = 1;
+    recordings::g_linkMode = 1;
+  }
+  void TearDown() override { Stop(); }
+
+  // Starts the program in `programDir`, from the working folder `workDir`.
+  bool Start() {
+    testsupport::ScopedCwd cwd(workDir.path());
+    const bool ok = App().InitInstance();
+    if (ok) Pump();
+    return ok;
+  }
+  void Stop() {
+    if (CMainFrame* frame = App().MainFrame()) {
+      frame->Destroy();
+      PumpUntil([] { return App().MainFrame() == nullptr; });
+    }
+    App().ExitInstance();
+  }
+  CMainFrame& Frame() { return *App().MainFrame(); }
+  wxDocManager& Docs() { return *wxDocManager::GetDocumentManager(); }
+  size_t DocCount() { return Docs().GetDocumentsVector().size(); }
+  void MakePatientFile() {
+    std::filesystem::create_directories(programDir.path() / "bldb");
+    testsupport::WriteFile(recordings::PatientFilePath(), "");
+  }
+
+  testsupport::TempDir programDir;
+  platform::ScopedProgramDir programFolder{programDir.path().string()};
+  testsupport::TempDir workDir;
+  platform::RecordingMessageSink sink;
+  platform::ScopedMessageSink scope{sink};
+};
+
+TEST_F(AppTest, StartsWithMenusToolBarStatusBarAndPageIndicator) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(sink.shown.empty());
+  CMainFrame& frame = Frame();
+  EXPECT_TRUE(frame.IsShown());
+  wxMenuBar* bar = frame.GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetMenuCount(), 5u);
+  EXPECT_EQ(bar->GetMenuLabel(0), "File(&F)");
+  EXPECT_EQ(bar->GetMenuLabel(4), "About(&A)");
+  // Ctrl+N works its item; Ctrl+O belongs to the generic open, so on "Open
+  // Saved Data" it is a hint in the text only.
+  EXPECT_EQ(bar->GetLabel(cmd::WinId(cmd::kNewDataCapture)), "NewDataCapture (&N)\tCtrl+N");
+  EXPECT_EQ(bar->GetLabel(cmd::WinId(cmd::kOpenSavedData)), "Open Saved Data(&O)...    Ctrl+O");
+  EXPECT_EQ(frame.m_wndToolBar->GetToolsCount(), 8u);  // seven buttons and a separator
+  EXPECT_EQ(frame.m_wndToolBar->GetToolShortHelp(cmd::WinId(cmd::kPageUp)), "PageUp");
+  ASSERT_EQ(frame.m_wndStatusBar->GetFieldsCount(), 5);
+  EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(1), "Page:          ");
+  EXPECT_TRUE(frame.m_wndMdiClient->IsShown());
+  EXPECT_EQ(DocCount(), 0u);
+  EXPECT_EQ(frame.m_nViewMode, 0);
+  EXPECT_EQ(frame.m_bNoData, 1);
+  EXPECT_EQ(frame.m_bNoOtherId, 1);
+}
+
+TEST_F(AppTest, CreatesThePatientFileOnceWithMessage166) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].text, "Can't open pationtrec.dat file");
+  EXPECT_EQ(sink.shown[0].icon, platform::MsgIcon::Information);
+  const std::string path = recordings::PatientFilePath();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  Stop();
+  sink.shown.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(AppTest, StartUpGoesOnWhenThePatientFileCannotBeMade) {
+  // A file where the folder should be: neither the folder nor the file can be made.
+  testsupport::WriteFile((programDir.path() / "bldb").string(), "x");
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].stringId, 166);
+}
+
+TEST_F(AppTest, ASecondInstanceIsRefusedWithMessage167) {
+  MakePatientFile();
+  FirstInstance first;
+  ASSERT_TRUE(first.ready());
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].text, "You have Run one");
+  EXPECT_EQ(sink.shown[0].caption, "Pulvane-KR-KRZ");
+  EXPECT_EQ(App().MainFrame(), nullptr);
+  App().ExitInstance();
+  first.End();
+  sink.shown.clear();
+  EXPECT_TRUE(Start());
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(AppTest, MenusGrayBeforeAnyDownload) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  wxMenuBar* bar = Frame().GetMenuBar();
+  for (size_t i = 0; i < bar->GetMenuCount(); ++i) Frame().OnInitMenuPopup(bar->GetMenu(i));
+  for (int id : {cmd::kCloseData, cmd::kSaveData, cmd::kExportEventReport, cmd::kOpenOtherId,
+                 cmd::kUserInfo, cmd::kReportTitle, cmd::kShowTrend, cmd::kShowTable,
+                 cmd::kShowAnalysis, cmd::kRollStep, cmd::kPrintPreview, cmd::kPrint})
+    EXPECT_FALSE(bar->IsEnabled(cmd::WinId(id))) << id;
+  for (int id : {cmd::kNewDataCapture, cmd::kFindBluetoothRadio, cmd::kOpenSavedData, cmd::kExit,
+                 cmd::kAnalysisSetup, cmd::kUnitSetup, cmd::kAbout})
+    EXPECT_TRUE(bar->IsEnabled(cmd::WinId(id))) << id;
+}
+
+TEST_F(AppTest, PageIndicatorFollowsThePostedPages) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  const auto shows = [this](int page, int count) {
+    PostPageInfo(&Frame(), page, count);
+    Pump();
+    return Frame().m_wndStatusBar->GetStatusText(1);
+  };
+  EXPECT_EQ(shows(0, 5), "Page:1/5");
+  EXPECT_EQ(shows(4, 5), "Page:5/5");
+  EXPECT_EQ(shows(0, 0), "Page:");
+}
+
+TEST_F(AppTest, ViewSwitchingKeepsOneDocumentOfTheRightTemplate) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.m_bNoData = frame.m_bNoOtherId = 0;
+
+  frame.Commands().OnShowTable();
+  Pump();
+  ASSERT_EQ(DocCount(), 1u);
+  EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TableView), nullptr);
+  EXPECT_EQ(frame.m_nViewMode, 2);
+  EXPECT_FALSE(frame.m_wndMdiClient->IsShown());
+  EXPECT_NE(g_lastViewWnd.get(), nullptr);
+
+  frame.Commands().OnShowTrend();
+  Pump();
+  ASSERT_EQ(DocCount(), 1u);
+  EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TrendView), nullptr);
+  EXPECT_EQ(frame.m_nViewMode, 1);
+
+  frame.Commands().OnShowAnalysis();
+  Pump();
+  ASSERT_EQ(DocCount(), 1u);
+  EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TableView), nullptr);
+  EXPECT_EQ(frame.m_nViewMode, 3);
+  EXPECT_TRUE(frame.ViewOpen());
+
+  frame.Commands().OnCloseData();
+  Pump();
+  EXPECT_EQ(DocCount(), 0u);
+  EXPECT_EQ(frame.m_nViewMode, 0);
+  EXPECT_TRUE(frame.m_wndMdiClient->IsShown());
+  EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(1), "Page:");
+  // The view closed; repainting the view initialised last does nothing.
+  RepaintLastView();
+}
+
+TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.m_bNoData = frame.m_bNoOtherId = 0;
+  frame.Commands().OnShowTable();
+  const std::string file = workDir.File("night.dat");
+  testsupport::WriteFile(file, "precious bytes");
+  const auto before = std::filesystem::last_write_time(file);
+
+  wxDocument* doc = Docs().CreateDocument(file, wxDOC_SILENT);
+  Pump();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(DocCount(), 2u);
+  EXPECT_EQ(doc->GetUserReadableName(), "night.dat");
+  EXPECT_NE(wxDynamicCast(doc->GetFirstView(), CQV410TrendView), nullptr);
+  EXPECT_EQ(frame.m_nViewMode, 2);  // the display mode and flags stay
+  EXPECT_EQ(frame.m_bNoData, 0);
+
+  // The same file again brings its window forward instead of a third one.
+  EXPECT_EQ(Docs().CreateDocument(file, wxDOC_SILENT), doc);
+  EXPECT_EQ(DocCount(), 2u);
+
+  wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+  frame.GetEventHandler()->ProcessEvent(save);
+  Pump();
+  EXPECT_EQ(testsupport::ReadFile(file), "precious bytes");
+  EXPECT_EQ(std::filesystem::last_write_time(file), before);
+}
+
+TEST_F(AppTest, ReportTitleCommandEditsTheTitleInItsDialog) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  recordings::g_reportTitle = "Report Title";
+  testsupport::WhenAnyModal([](wxDialog& dialog) {
+    auto& title = dynamic_cast<CModifyTitle&>(dialog);
+    EXPECT_EQ(title.m_editTitle->GetValue(), "Report Title");
+    title.m_editTitle->SetValue("Night study");
+    title.EndModal(wxID_CANCEL);
+  });
+  Frame().Commands().OnReportTitle();
+  EXPECT_EQ(recordings::g_reportTitle, "Report Title");
+  testsupport::WhenAnyModal([](wxDialog& dialog) {
+    auto& title = dynamic_cast<CModifyTitle&>(dialog);
+    title.m_editTitle->SetValue("Night study");
+    title.OnOK();
+  });
+  Frame().Commands().OnReportTitle();
+  EXPECT_EQ(recordings::g_reportTitle, "Night study");
+  recordings::g_reportTitle = "Report Title";
+}
+
+TEST_F(AppTest, OtherIdDoneReplacesTheReportByTheTrendOfTheChosenId) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  recordings::ResetRecordingModel();
+  for (int id : {3, 12}) {
+    recordings::SampleRecord sample{};
+    sample.id = static_cast<std::uint8_t>(id);
+    ASSERT_TRUE(recordings::AppendIdSample(sample));
+  }
+  CMainFrame& frame = Frame();
+  frame.m_bNoData = frame.m_bNoOtherId = 0;
+  frame.Commands().OnShowAnalysis();
+  Pump();
+  testsupport::WhenAnyModal([](wxDialog& dialog) {
+    auto& select = dynamic_cast<COtherIDSelect&>(dialog);
+    ASSERT_EQ(select.m_listIds->GetCount(), 2u);
+    select.m_listIds->SetSelection(1);
+    select.OnOK();
+  });
+  frame.Commands().OnOpenOtherId();
+  Pump();
+  EXPECT_EQ(recordings::g_patient.id, 12);
+  EXPECT_EQ(recordings::g_sampleCount, 1);
+  ASSERT_EQ(DocCount(), 1u);
+  EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TrendView), nullptr);
+  EXPECT_EQ(frame.m_nViewMode, 1);
+  recordings::ResetRecordingModel();
+}
+
+TEST_F(AppTest, ADeviceArrivalDuringTheCaptureDialogOpensNoSecond) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  int opened = 0;
+  App().m_runCaptureDialog = [&] {
+    ++opened;
+    // The arrival's message reaches the frame while the dialog's loop runs.
+    Frame().OnDeviceChange(app::kDeviceArrival);
+    EXPECT_EQ(App().m_bCaptureOpen, 1);
+  };
+  EXPECT_FALSE(Frame().OnDeviceChange(app::kDeviceArrival));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(App().m_bCaptureOpen, 0);
+
+  recordings::g_linkMode = 0;
+  App().OnNewDataCapture();  // the command sets the serial link, whatever was chosen
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(recordings::g_linkMode, 1);
+  App().m_runCaptureDialog = nullptr;
+}
+
+TEST_F(AppTest, ResourceBundleReplacesStringsAndMenus) {
+  const std::string xrc = testsupport::ReadFile(std::string(PULVANE_SOURCE_DIR) + "/res/pulvane.xrc");
+  std::string replaced = xrc;
+  const std::string from = "<label>File(&amp;F)</label>";
+  replaced.replace(replaced.find(from), from.size(), "<label>Datei(&amp;D)</label>");
+  WriteBundle(programDir.File("PulvaneResourceDll.xrs"),
+              "166\tPatient file missing, a new one is made\n167\tBundle text\n", replaced);
+
+  {
+    // Shown before the bundle is loaded: always the program's own text.
+    FirstInstance first;
+    ASSERT_TRUE(first.ready());
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, "You have Run one");
+    App().ExitInstance();
+  }
+  sink.shown.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(App().m_hResDll);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].text, "Patient file missing, a new one is made");
+  EXPECT_EQ(Frame().GetMenuBar()->GetMenuLabel(0), "Datei(&D)");
+  EXPECT_EQ(Frame().GetMenuBar()->GetMenuLabel(1), "Edit");
+  Stop();
+  // Without the bundle, the program's own resources serve again.
+  std::filesystem::remove(programDir.File("PulvaneResourceDll.xrs"));
+  sink.shown.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(App().m_hResDll);
+  EXPECT_EQ(Frame().GetMenuBar()->GetMenuLabel(0), "File(&F)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return testsupport::RunWindowTests(argc, argv, [] { return new CQV410App; });
+}

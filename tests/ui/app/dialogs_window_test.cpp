@@ -1,0 +1,396 @@
+// The settings, other-ID and title dialogs as real windows.
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+
+#include "ui/app/analysis_setup.h"
+#include "ui/app/dialogs.h"
+#include "ui/controls/arrow_buttons.h"
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/resources.h"
+#include "ui/app/modify_title.h"
+#include "ui/app/other_id_select.h"
+#include "ui/app/unit_setup.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "recordings/model.h"
+#include "tests/shell/fake_frame.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wx_test_main.h"
+
+namespace {
+
+// Each test in a working folder of its own, where the settings file lives.
+class DialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app::Resources::Get().LoadOwn(); }
+  std::string SettingsFile() const { return dir.File("Pulvane-KR-KRZ.ini"); }
+  void StoreSettings(const std::string& lines) {
+    testsupport::WriteFile(SettingsFile(), "[setup]\r\n" + lines);
+  }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> texts;
+    for (const auto& request : sink.shown) texts.push_back(request.text);
+    return texts;
+  }
+
+  testsupport::TempDir dir;
+  testsupport::ScopedCwd cwd{dir.path()};
+  platform::RecordingMessageSink sink;
+  platform::ScopedMessageSink scope{sink};
+};
+
+// ---- Analysis setup ----
+
+class AnalysisSetupTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    created = dialog.Create();
+  }
+  void TearDown() override { dialog.Destroy(); }
+  std::vector<std::string> Fields() const {
+    std::vector<std::string> texts;
+    for (CEditEx* edit : dialog.m_edits) texts.push_back(edit->GetValue().utf8_string());
+    return texts;
+  }
+  // Typing into a field: the text changes as a user's edit does.
+  void Type(int row, const char* text) { dialog.m_edits[row]->SetValue(text); }
+  void Leave(int row) {
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_edits[row]->GetId());
+    leave.SetEventObject(dialog.m_edits[row]);
+    dialog.m_edits[row]->GetEventHandler()->ProcessEvent(leave);
+  }
+  CArrowButtons* Spin(int row) {
+    return dynamic_cast<CArrowButtons*>(
+        dialog.FindWindow(wxString::Format("%d", app::kAnalysisRows[row].spinId)));
+  }
+
+  bool created = false;
+  CAnalysisSetup dialog;
+};
+
+TEST_F(AnalysisSetupTest, WithoutASettingsFileShowsTheDefaults) {
+  ASSERT_TRUE(created);
+  EXPECT_EQ(dialog.GetTitle(), "Analysis setup");
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"94", "88", "150", "60", "4", "6"}));
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(DialogsTest, AnalysisSetupShowsTheStoredValuesAndTheDefaultForAStoredZero) {
+  StoreSettings("SaturationsHigh=97\r\nPrLow=0\r\nPulseEvent=9\r\n");
+  CAnalysisSetup dialog;
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(dialog.m_nSaturationsHigh, 97u);
+  EXPECT_EQ(dialog.m_nPrLow, 60u);
+  EXPECT_EQ(dialog.m_edits[5]->GetValue(), "9");
+  // Emptying the field brings back the default once, not a loop of messages.
+  dialog.m_edits[3]->SetValue("");
+  EXPECT_EQ(dialog.m_edits[3]->GetValue(), "60");
+  EXPECT_EQ(sink.shown.size(), 1u);
+  dialog.Destroy();
+}
+
+TEST_F(AnalysisSetupTest, ArrowsStopAtTheRangeEnds) {
+  ASSERT_TRUE(created);
+  Type(0, "100");
+  dialog.OnSpin(0, true);
+  EXPECT_EQ(Fields()[0], "100");
+  Type(0, "40");
+  dialog.OnSpin(0, false);
+  EXPECT_EQ(Fields()[0], "40");
+  Type(4, "1");
+  dialog.OnSpin(4, false);
+  EXPECT_EQ(Fields()[4], "1");
+  // The real arrows: a click on the upper half goes up, on the lower half down.
+  const auto click = [](CArrowButtons* arrows, bool upper) {
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(arrows);
+    press.m_y = upper ? 1 : arrows->GetClientSize().y - 2;
+    arrows->GetEventHandler()->ProcessEvent(press);
+  };
+  ASSERT_NE(Spin(2), nullptr);
+  click(Spin(2), true);
+  EXPECT_EQ(Fields()[2], "151");
+  click(Spin(5), false);
+  EXPECT_EQ(Fields()[5], "5");
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(DialogsTest, AnalysisSetupPutsTheStoredValueBackForAValueOutOfRange) {
+  StoreSettings("SaturationsHigh=97\r\n");
+  CAnalysisSetup dialog;
+  ASSERT_TRUE(dialog.Create());
+  dialog.m_edits[0]->SetValue("120");
+  EXPECT_TRUE(sink.shown.empty());  // typing alone is left alone
+  wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_edits[0]->GetId());
+  leave.SetEventObject(dialog.m_edits[0]);
+  dialog.m_edits[0]->GetEventHandler()->ProcessEvent(leave);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Please input a num between 40 and 100 !"});
+  EXPECT_EQ(dialog.m_edits[0]->GetValue(), "97");
+  // A value within the range is taken when the field is left.
+  dialog.m_edits[1]->SetValue("91");
+  dialog.OnLeave(1);
+  EXPECT_EQ(dialog.m_nSaturationsLow, 91u);
+  EXPECT_EQ(sink.shown.size(), 1u);
+  dialog.Destroy();
+}
+
+TEST_F(AnalysisSetupTest, AnEmptiedFieldGetsItsStoredValueBackAtOnce) {
+  ASSERT_TRUE(created);
+  dialog.m_edits[3]->SelectAll();
+  dialog.m_edits[3]->Remove(0, dialog.m_edits[3]->GetLastPosition());
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].stringId, 59142);
+  EXPECT_EQ(sink.shown[0].text, "Please input a num between 15 and 300 !");
+  EXPECT_EQ(Fields()[3], "60");
+  Type(4, "0");
+  EXPECT_EQ(Shown().back(), "Please input a num between 1 and 20 !");
+  EXPECT_EQ(Fields()[4], "4");
+}
+
+TEST_F(AnalysisSetupTest, OkWithPairsOutOfOrderWritesTheStoredPairsAndCloses) {
+  ASSERT_TRUE(created);
+  StoreSettings("PrHigh=140\r\nPrLow=70\r\n");
+  int result = 0;
+  testsupport::WhenModal(&dialog, [&] {
+    Type(0, "90");
+    Type(1, "90");
+    Type(2, "100");
+    Type(3, "120");
+    Type(4, "5");
+    Type(5, "7");
+    dialog.OnOkButton();
+  });
+  result = dialog.ShowModal();
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{
+                         "Error ! The SpO2 high value must large than low value !",
+                         "Error ! The PR high value must large than low value !"}));
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"94", "88", "140", "70", "5", "7"}));
+  EXPECT_EQ(testsupport::ReadFile(SettingsFile()),
+            "[setup]\r\nPrHigh=140\r\nPrLow=70\r\nSaturationsHigh=94\r\nSaturationsLow=88\r\n"
+            "DesaturationsEvent=5\r\nPulseEvent=7\r\n");
+}
+
+TEST_F(AnalysisSetupTest, OkWritesTheSixValuesAsEdited) {
+  ASSERT_TRUE(created);
+  testsupport::WhenModal(&dialog, [&] {
+    Type(0, "96");
+    Type(3, "55");
+    dialog.OnOkButton();
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_TRUE(sink.shown.empty());
+  for (int row = 0; row < app::kAnalysisRowCount; ++row)
+    EXPECT_EQ(platform::ReadSetting(app::kAnalysisRows[row].key, -1),
+              (std::vector<int>{96, 88, 150, 55, 4, 6}[row]));
+}
+
+TEST_F(AnalysisSetupTest, OkRefusesAFieldThatIsNoNumberAndCancelWritesNothing) {
+  ASSERT_TRUE(created);
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_edits[2]->ChangeValue("99999999999");  // beyond 32 bits
+    dialog.OnOkButton();
+    EXPECT_TRUE(dialog.IsModal());
+    dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Enter a positive integer."});
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+// ---- Unit setup ----
+
+struct UnitCase {
+  const char* name;
+  const char* stored;  // nullptr: no settings file
+  bool britain;
+  bool metric;
+  int written;  // what OK writes when nothing is clicked
+};
+
+class UnitSetupTest : public DialogsTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(UnitSetupTest, ShowsTheStoredUnitAndOkWritesTheSelection) {
+  if (GetParam().stored) StoreSettings(std::string("UnitSetup=") + GetParam().stored + "\r\n");
+  CDlgUnitSetup dialog;
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(dialog.m_radios[0]->GetValue(), GetParam().britain);
+  EXPECT_EQ(dialog.m_radios[1]->GetValue(), GetParam().metric);
+  EXPECT_EQ(dialog.m_radios[0]->GetLabel(), "The Britain System");
+  testsupport::WhenModal(&dialog, [&] { dialog.OnOkButton(); });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_EQ(platform::ReadSetting("UnitSetup", 99), GetParam().written);
+  dialog.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitSetupTest,
+                         ::testing::Values(UnitCase{"NoFile", nullptr, true, false, 0},
+                                           UnitCase{"Metric", "1", false, true, 1},
+                                           UnitCase{"Britain", "0", true, false, 0},
+                                           UnitCase{"Five", "5", false, false, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogsTest, UnitSetupWritesTheClickedUnitAndNothingOnCancel) {
+  StoreSettings("UnitSetup=5\r\n");
+  {
+    CDlgUnitSetup dialog;
+    ASSERT_TRUE(dialog.Create());
+    testsupport::WhenModal(&dialog, [&] { dialog.EndModal(wxID_CANCEL); });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(platform::ReadSetting("UnitSetup", 99), 5);
+    dialog.Destroy();
+  }
+  CDlgUnitSetup dialog;
+  ASSERT_TRUE(dialog.Create());
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_radios[1]->SetValue(true);
+    dialog.OnOkButton();
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_EQ(platform::ReadSetting("UnitSetup", 99), 1);
+  EXPECT_FALSE(dialog.m_radios[0]->GetValue());
+  dialog.Destroy();
+}
+
+// ---- Other-ID selection ----
+
+class OtherIdSelectTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    recordings::ResetRecordingModel();
+    recordings::g_deviceModel = 0;
+    for (int id : {100, 12, 3})
+      for (int i = 0; i < id / 2; ++i) {
+        recordings::SampleRecord sample{};
+        sample.id = static_cast<std::uint8_t>(id);
+        ASSERT_TRUE(recordings::AppendIdSample(sample));
+      }
+  }
+  void TearDown() override { recordings::ResetRecordingModel(); }
+  testsupport::FakeFrame frame;
+};
+
+TEST_F(OtherIdSelectTest, ListsEachIdOnceInAscendingOrderWithNoneSelected) {
+  COtherIDSelect dialog(frame);
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(dialog.GetTitle(), "Open other ID data");
+  ASSERT_EQ(dialog.m_listIds->GetCount(), 3u);
+  EXPECT_EQ(dialog.m_listIds->GetString(0), "ID   3     total          1 Groups");
+  EXPECT_EQ(dialog.m_listIds->GetString(1), "ID  12     total          6 Groups");
+  EXPECT_EQ(dialog.m_listIds->GetString(2), "ID 100     total         50 Groups");
+  EXPECT_EQ(dialog.m_listIds->GetSelection(), wxNOT_FOUND);
+  dialog.Destroy();
+}
+
+TEST_F(OtherIdSelectTest, DoneWithoutASelectionAsksForOneAndChangesNothing) {
+  recordings::g_patient.id = 12;
+  std::strcpy(recordings::g_patient.name, "Kept");
+  frame.m_nViewMode = 1;
+  COtherIDSelect dialog(frame);
+  ASSERT_TRUE(dialog.Create());
+  testsupport::WhenModal(&dialog, [&] {
+    EXPECT_EQ(dialog.m_listIds->GetSelection(), wxNOT_FOUND);
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.IsModal());
+    dialog.EndModal(wxID_CANCEL);  // then "Cancel"
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].stringId, 164);
+  EXPECT_EQ(sink.shown[0].text, "Please select patient ID");
+  EXPECT_STREQ(recordings::g_patient.name, "Kept");
+  EXPECT_EQ(recordings::g_sampleCount, 0);
+  EXPECT_TRUE(frame.log.empty());
+  dialog.Destroy();
+}
+
+TEST_F(OtherIdSelectTest, DoneMakesTheChosenIdCurrentAndReopensTheView) {
+  frame.m_nViewMode = 2;
+  recordings::g_curPage = 3;
+  COtherIDSelect dialog(frame);
+  ASSERT_TRUE(dialog.Create());
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_listIds->SetSelection(2);
+    dialog.OnOK();
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(recordings::g_patient.id, 100);
+  EXPECT_EQ(recordings::g_sampleCount, 50);
+  EXPECT_EQ(frame.log, (std::vector<std::string>{"close", "open table mode 2 page 0"}));
+  dialog.Destroy();
+}
+
+// ---- Report title ----
+
+class ModifyTitleTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    ASSERT_TRUE(dialog.Create());
+  }
+  void TearDown() override { dialog.Destroy(); }
+  CModifyTitle dialog;
+};
+
+TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
+  const std::string typed = std::string(60, 'T') + "X";
+  dialog.m_strTitle = "Report Title";
+  testsupport::WhenModal(&dialog, [&] {
+    EXPECT_EQ(dialog.m_editTitle->GetValue(), "Report Title");
+    dialog.m_editTitle->SetValue(typed);
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_editTitle->GetId());
+    leave.SetEventObject(dialog.m_editTitle);
+    dialog.m_editTitle->GetEventHandler()->ProcessEvent(leave);
+    EXPECT_EQ(dialog.m_editTitle->GetValue(), std::string(60, 'T'));
+    long from = 0, to = 0;
+    dialog.m_editTitle->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 60);
+    testsupport::Pump();
+    EXPECT_EQ(wxWindow::FindFocus(), dialog.m_editTitle);
+    dialog.OnOK();
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].stringId, 165);
+  EXPECT_EQ(sink.shown[0].text, "Field must be 60 or less characters in length!");
+  EXPECT_EQ(dialog.m_strTitle, std::string(60, 'T'));
+}
+
+TEST_F(ModifyTitleTest, OkTakesTheTextAsTypedAndLeavingAShortTitleSaysNothing) {
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_editTitle->SetValue("Sleep study");
+    dialog.OnKillFocusTitle();
+    dialog.m_editTitle->SetValue(std::string(61, 'L'));  // never left: OK takes it whole
+    dialog.OnOK();
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(dialog.m_strTitle, std::string(61, 'L'));
+}
+
+// ---- About ----
+
+TEST_F(DialogsTest, AboutLabelsFitOnOneLine) {
+  CAboutDlg about;
+  ASSERT_TRUE(about.Create());
+  EXPECT_EQ(about.GetTitle(), "About ");
+  for (const char* name : {"label_product", "label_version", "label_date"}) {
+    auto* label = dynamic_cast<wxStaticText*>(about.FindWindow(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_LE(label->GetTextExtent(label->GetLabel()).x, label->GetSize().x) << name;
+  }
+  about.Destroy();
+}
+
+}  // namespace

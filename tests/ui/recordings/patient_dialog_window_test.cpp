@@ -1,0 +1,361 @@
+// The patient dialog and the User Info command as real windows.
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/resources.h"
+#include "shell/frame_state.h"
+#include "platform/profile.h"
+#include "recordings/patient_file.h"
+#include "ui/recordings/patient_info_dialog.h"
+#include "ui/recordings/user_info.h"
+#include "tests/recordings/recording_env.h"
+#include "tests/support/wx_test_main.h"
+
+namespace {
+
+using namespace recordings;
+using testsupport::Pump;
+using testsupport::ReadFile;
+using testsupport::RecordBytes;
+
+class FakeFrame : public app::FrameState {
+ public:
+  void CloseAllDocuments() override {}
+  void OpenFromTemplate(bool) override {}
+  void PostPageInfo(int, int) override {}
+  void ShowMaximized() override {}
+  void RepaintLastView() override { ++repaints; }
+  int repaints = 0;
+};
+
+// Runs `action` on the patient dialog once it runs modally; the action is
+// to end the dialog.
+void WhenPatientDialogModal(std::function<void(CPatientInfo&)> action) {
+  wxTheApp->CallAfter([action = std::move(action)]() mutable {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<CPatientInfo*>(window);
+      if (dialog && dialog->IsModal()) {
+        action(*dialog);
+        if (dialog->IsModal()) {
+          ADD_FAILURE() << "the patient dialog is still open";
+          dialog->EndModal(wxID_CANCEL);
+        }
+        return;
+      }
+    }
+    WhenPatientDialogModal(std::move(action));
+  });
+}
+
+void Click(CPatientInfo& dialog, int id) {
+  wxCommandEvent event(wxEVT_BUTTON, id);
+  event.SetEventObject(&dialog);
+  dialog.ProcessWindowEvent(event);
+}
+
+void PressKey(CPatientInfo& dialog, int keyCode) {
+  wxKeyEvent event(wxEVT_CHAR_HOOK);
+  event.m_keyCode = keyCode;
+  event.SetEventObject(&dialog);
+  dialog.ProcessWindowEvent(event);
+}
+
+wxString Label(CPatientInfo& dialog, const char* name) {
+  return XRCCTRL(dialog, name, wxStaticText)->GetLabel();
+}
+
+class PatientDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app::Resources::Get().LoadOwn(); }
+  void TearDown() override {
+    if (dialog_) dialog_->Destroy();
+    Pump();
+  }
+  void SetUnits(int unitSetup) { ASSERT_TRUE(platform::WriteSetting("UnitSetup", unitSetup)); }
+  std::vector<platform::MessageRequest>& shown() { return env_.shown(); }
+
+  // The dialog on g_patient as the command opens it, not modal.
+  CPatientInfo& OpenDialog(const std::string& patientFile) {
+    dialog_ = new CPatientInfo(frame_, patientFile);
+    dialog_->m_form = PatientForm::FromRecord(g_patient);
+    EXPECT_TRUE(dialog_->Create(nullptr));
+    dialog_->InitDialog();
+    return *dialog_;
+  }
+
+  PatientRecord StoredRecord(int id) const { return testsupport::StoredPatientRecord(path_, id); }
+
+  testsupport::RecordingEnv env_;
+  std::string path_ = env_.dir().File("pationtrec.dat");
+  FakeFrame frame_;
+  CPatientInfo* dialog_ = nullptr;
+};
+
+TEST_F(PatientDialogTest, OpensOnTheRecordInTheUnitsOfTheDisplay) {
+  testsupport::SetMetricPatient(5, "Ann");
+  SetUnits(1);
+  CPatientInfo& metric = OpenDialog(path_);
+  EXPECT_EQ(metric.GetTitle(), "Edit user information");
+  EXPECT_EQ(metric.m_editId->GetValue(), "5");
+  EXPECT_FALSE(metric.m_editId->IsEditable());
+  EXPECT_EQ(metric.m_editName->GetValue(), "Ann");
+  EXPECT_EQ(metric.m_editAge->GetValue(), "40");
+  EXPECT_EQ(metric.m_editHeight->GetValue(), "160");
+  EXPECT_EQ(metric.m_editWeight->GetValue(), "55");
+  ASSERT_EQ(metric.m_comboGender->GetCount(), 2u);
+  EXPECT_EQ(metric.m_comboGender->GetString(0), "male");
+  EXPECT_EQ(metric.m_comboGender->GetString(1), "female");
+  EXPECT_EQ(metric.m_comboGender->GetSelection(), 1);
+  EXPECT_EQ(Label(metric, "1041"), "cm");
+  EXPECT_EQ(Label(metric, "1042"), "kg");
+  dialog_->Destroy();
+
+  SetUnits(0);
+  g_patient.id = 128;  // beyond what the ID field names
+  CPatientInfo& imperial = OpenDialog(path_);
+  EXPECT_EQ(imperial.m_editId->GetValue(), "");
+  EXPECT_EQ(imperial.m_editHeight->GetValue(), "63");
+  EXPECT_EQ(imperial.m_editWeight->GetValue(), "121");
+  EXPECT_EQ(Label(imperial, "1041"), "in");
+  EXPECT_EQ(Label(imperial, "1042"), "lb");
+}
+
+// A field left with a text: the message and the text it holds afterwards.
+struct LeaveCase {
+  const char* name;
+  PatientField field;
+  int unitSetup;
+  std::string text;
+  int messageId;  // 0: none
+  std::string after;
+};
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldLeaveTest : public PatientDialogTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(FieldLeaveTest, CorrectsTheFieldItLeaves) {
+  const LeaveCase& c = GetParam();
+  SetUnits(c.unitSetup);
+  testsupport::SetMetricPatient(5, "Ann");
+  CPatientInfo& dialog = OpenDialog(path_);
+  CEditEx* field = dialog.FieldControl(c.field);
+  field->ChangeValue(wxString::FromUTF8(c.text));
+  dialog.OnFieldLeave(c.field);
+  EXPECT_EQ(field->GetValue().utf8_string(), c.after);
+  if (c.messageId) {
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].stringId, c.messageId);
+    long from = 0, to = 0;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(to - from, static_cast<long>(field->GetValue().length()));  // all selected
+  } else {
+    EXPECT_TRUE(shown().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldLeaveTest,
+    ::testing::Values(
+        LeaveCase{"Name31CutTo30", PatientField::Name, 1, std::string(31, 'n'), 161, std::string(30, 'n')},
+        LeaveCase{"Age201", PatientField::Age, 1, "201", 163, "0"},
+        LeaveCase{"AgeFourDigits", PatientField::Age, 1, "1000", 163, "0"},
+        LeaveCase{"AgeEmptied", PatientField::Age, 1, "", 0, "0"},
+        LeaveCase{"Age200Kept", PatientField::Age, 1, "200", 0, "200"},
+        LeaveCase{"Height158Imperial", PatientField::Height, 0, "158", 115, "0"},
+        LeaveCase{"Height158Metric", PatientField::Height, 1, "158", 0, "158"},
+        LeaveCase{"Height401Metric", PatientField::Height, 1, "401", 210, "0"},
+        LeaveCase{"Weight2204Imperial", PatientField::Weight, 0, "2204", 219, "0"},
+        LeaveCase{"Weight1001Metric", PatientField::Weight, 1, "1001", 162, "0"},
+        LeaveCase{"Weight2203Imperial", PatientField::Weight, 0, "2203", 0, "2203"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The field's loss of focus as the toolkit sends it: the check runs once the
+// focus has settled, and not in a dialog that has ended.
+TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldWhileTheDialogIsShown) {
+  SetUnits(1);
+  testsupport::SetMetricPatient(5, "Ann");
+  CPatientInfo& dialog = OpenDialog(path_);
+  const auto leave = [&](CEditEx* field) {
+    wxFocusEvent event(wxEVT_KILL_FOCUS, field->GetId());
+    event.SetEventObject(field);
+    field->ProcessWindowEvent(event);
+  };
+  // Off the screen, so that no pointer rests on it: the window tests share
+  // one display, and keys another test types go to the window under it.
+  dialog.Move(-3000, -3000);
+  dialog.Show();
+  dialog.m_editAge->ChangeValue("201");
+  leave(dialog.m_editAge);
+  EXPECT_TRUE(shown().empty());  // not inside the focus handler
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !shown().empty(); }));
+  EXPECT_EQ(shown()[0].stringId, 163);
+  EXPECT_EQ(dialog.m_editAge->GetValue(), "0");
+
+  dialog.Hide();
+  dialog.m_editName->ChangeValue(std::string(31, 'n'));
+  leave(dialog.m_editName);
+  Pump();
+  EXPECT_EQ(shown().size(), 1u);
+  EXPECT_EQ(dialog.m_editName->GetValue().length(), 31u);
+}
+
+TEST_F(PatientDialogTest, EnterSavesTheInfoWhereverTheFocusIs) {
+  SetUnits(1);
+  testsupport::SetMetricPatient(5, "");
+  std::strcpy(g_patient.text90, "free text");
+  WhenPatientDialogModal([](CPatientInfo& dialog) {
+    dialog.m_editName->ChangeValue("Ann");
+    dialog.m_editAge->ChangeValue("41");
+    dialog.m_comboGender->SetSelection(0);
+    PressKey(dialog, WXK_RETURN);
+  });
+  OnUserInfo(frame_, path_, nullptr);
+
+  PatientRecord expected{};
+  expected.id = 5;
+  std::memcpy(expected.name, "Ann", 3);
+  expected.age = 41;
+  expected.height = 160.0f;
+  expected.weight = 55.0f;
+  std::strcpy(expected.text90, "free text");
+  expected.unitFlag = 1;
+  EXPECT_EQ(RecordBytes(g_patient), RecordBytes(expected));
+  EXPECT_EQ(RecordBytes(StoredRecord(5)), RecordBytes(expected));
+  EXPECT_EQ(std::filesystem::file_size(path_), kPatientFileSize);
+  EXPECT_EQ(g_idInfoEntry[4].infoSaved, 1);
+  EXPECT_EQ(frame_.repaints, 1);
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(PatientDialogTest, SaveInfoStaysOpenOnAFieldWithoutANumber) {
+  SetUnits(1);
+  testsupport::SetMetricPatient(5, "Ann");
+  WhenPatientDialogModal([this](CPatientInfo& dialog) {
+    dialog.m_editHeight->ChangeValue("1a");
+    Click(dialog, wxID_OK);
+    EXPECT_TRUE(dialog.IsModal());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Enter an integer.");
+    dialog.m_editHeight->ChangeValue("170");
+    PressKey(dialog, WXK_NUMPAD_ENTER);
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  EXPECT_EQ(StoredRecord(5).height, 170.0f);
+  EXPECT_EQ(shown().size(), 1u);
+}
+
+TEST_F(PatientDialogTest, CancelStoresNothingAndRepaints) {
+  testsupport::SetMetricPatient(5, "Ann");
+  const std::string before = RecordBytes(g_patient);
+  WhenPatientDialogModal([](CPatientInfo& dialog) {
+    dialog.m_editName->ChangeValue("Changed");
+    Click(dialog, wxID_CANCEL);
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  EXPECT_EQ(RecordBytes(g_patient), before);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_EQ(frame_.repaints, 1);
+}
+
+TEST_F(PatientDialogTest, DeleteInfoConfirmedClearsTheRecordAndKeepsTheDialogOpen) {
+  SetUnits(1);
+  testsupport::SetMetricPatient(7, "Bob");
+  ASSERT_TRUE(StorePatientRecord(path_, 7));
+  WhenPatientDialogModal([this](CPatientInfo& dialog) {
+    Click(dialog, XRCID("3"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].stringId, 157);
+    EXPECT_EQ(shown()[0].buttons, platform::MsgButtons::OkCancel);
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_EQ(dialog.m_editId->GetValue(), "7");
+    EXPECT_EQ(dialog.m_comboGender->GetSelection(), 1);
+    EXPECT_EQ(dialog.m_editAge->GetValue(), "0");
+    EXPECT_EQ(dialog.m_editName->GetValue(), "");
+    EXPECT_EQ(dialog.m_editHeight->GetValue(), "0");
+    EXPECT_EQ(dialog.m_editWeight->GetValue(), "0");
+    EXPECT_EQ(frame_.repaints, 1);
+    PatientRecord idOnly{};
+    idOnly.id = 7;
+    EXPECT_EQ(RecordBytes(StoredRecord(7)), RecordBytes(idOnly));
+    EXPECT_EQ(RecordBytes(g_patient), RecordBytes(idOnly));
+    Click(dialog, wxID_OK);  // the cleared values, the gender and the unit in force
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  const PatientRecord stored = StoredRecord(7);
+  EXPECT_EQ(stored.id, 7);
+  EXPECT_EQ(stored.gender, 1);
+  EXPECT_EQ(stored.unitFlag, 1);
+  EXPECT_EQ(stored.age, 0);
+  EXPECT_EQ(stored.name[0], '\0');
+  EXPECT_EQ(frame_.repaints, 2);
+}
+
+TEST_F(PatientDialogTest, DeleteInfoCancelledChangesNothing) {
+  testsupport::SetMetricPatient(7, "Bob");
+  ASSERT_TRUE(StorePatientRecord(path_, 7));
+  const std::string file = ReadFile(path_);
+  const std::string before = RecordBytes(g_patient);
+  env_.answer() = platform::IDCANCEL;
+  CPatientInfo& dialog = OpenDialog(path_);
+  dialog.OnDeleteInfo();
+  EXPECT_EQ(shown().size(), 1u);
+  EXPECT_EQ(ReadFile(path_), file);
+  EXPECT_EQ(RecordBytes(g_patient), before);
+  EXPECT_EQ(dialog.m_editName->GetValue(), "Bob");
+  EXPECT_EQ(frame_.repaints, 0);
+}
+
+TEST_F(PatientDialogTest, AnIdOutside1To128IsNeverStored) {
+  testsupport::SetMetricPatient(0, "Ann");
+  WhenPatientDialogModal([this](CPatientInfo& dialog) {
+    EXPECT_EQ(dialog.m_editId->GetValue(), "");
+    dialog.OnDeleteInfo();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[1].stringId, 158);
+    EXPECT_EQ(RecordBytes(g_patient), RecordBytes(PatientRecord{}));
+    Click(dialog, wxID_OK);
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  ASSERT_EQ(shown().size(), 3u);
+  EXPECT_EQ(shown()[2].stringId, 169);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_EQ(frame_.repaints, 0);
+  for (const auto& entry : g_idInfoEntry) EXPECT_EQ(entry.infoSaved, 0);
+}
+
+TEST_F(PatientDialogTest, AFolderThatCannotBeWrittenChangesNothing) {
+  const std::string noFolder = env_.dir().File("bldb/pationtrec.dat");
+  testsupport::SetMetricPatient(5, "Ann");
+  const std::string before = RecordBytes(g_patient);
+  WhenPatientDialogModal([&](CPatientInfo& dialog) {
+    dialog.OnDeleteInfo();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_NE(shown()[1].text.find(noFolder), std::string::npos);
+    EXPECT_EQ(dialog.m_editName->GetValue(), "Ann");
+    EXPECT_EQ(RecordBytes(g_patient), before);
+    dialog.m_editName->ChangeValue("Changed");
+    Click(dialog, wxID_OK);
+  });
+  OnUserInfo(frame_, noFolder, nullptr);
+  ASSERT_EQ(shown().size(), 3u);
+  EXPECT_NE(shown()[2].text.find(noFolder), std::string::npos);
+  EXPECT_EQ(RecordBytes(g_patient), before);
+  EXPECT_EQ(g_idInfoEntry[4].infoSaved, 0);
+  EXPECT_EQ(frame_.repaints, 0);
+  EXPECT_FALSE(std::filesystem::exists(env_.dir().File("bldb")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return testsupport::RunWindowTests(argc, argv, [] { return new wxApp; });
+}

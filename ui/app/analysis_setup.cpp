@@ -1,0 +1,112 @@
+#include "ui/app/analysis_setup.h"
+
+#include <wx/valtext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "platform/dialog_numbers.h"
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/field_events.h"
+#include "ui/controls/resources.h"
+#include "platform/messages.h"
+
+using app::kAnalysisRows;
+using app::kAnalysisRowCount;
+
+namespace {
+
+constexpr std::array<unsigned CAnalysisSetup::*, kAnalysisRowCount> kValueMembers{
+    &CAnalysisSetup::m_nSaturationsHigh, &CAnalysisSetup::m_nSaturationsLow,
+    &CAnalysisSetup::m_nPrHigh,          &CAnalysisSetup::m_nPrLow,
+    &CAnalysisSetup::m_nDesaturationsEvent, &CAnalysisSetup::m_nPulseEvent};
+
+wxString ControlName(int id) { return wxString::Format("%d", id); }
+
+}  // namespace
+
+CAnalysisSetup::CAnalysisSetup() {
+  for (int row = 0; row < kAnalysisRowCount; ++row) Value(row) = kAnalysisRows[row].defaultValue;
+}
+
+unsigned& CAnalysisSetup::Value(int row) { return this->*kValueMembers[row]; }
+
+unsigned CAnalysisSetup::Value(int row) const { return this->*kValueMembers[row]; }
+
+app::AnalysisValues CAnalysisSetup::Values() const {
+  app::AnalysisValues values{};
+  for (int row = 0; row < kAnalysisRowCount; ++row) values[row] = Value(row);
+  return values;
+}
+
+bool CAnalysisSetup::Create(wxWindow* parent) {
+  if (!app::Resources::Get().LoadDialog(this, parent, 149)) return false;
+  for (int row = 0; row < kAnalysisRowCount; ++row) {
+    auto* edit = dynamic_cast<CEditEx*>(FindWindow(ControlName(kAnalysisRows[row].editId)));
+    auto* spin = FindWindow(ControlName(kAnalysisRows[row].spinId));
+    if (!edit || !spin) return false;
+    m_edits[row] = edit;
+    edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));  // a digits-only field
+    edit->Bind(wxEVT_TEXT, [this, row](wxCommandEvent&) { OnChange(row); });
+    app::BindFieldLeave(edit, [this, row] { OnLeave(row); });
+    app::BindSpinArrows(spin, [this, row](bool upArrow) { OnSpin(row, upArrow); });
+  }
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
+  for (int row = 0; row < kAnalysisRowCount; ++row) Value(row) = app::StoredAnalysisValue(row);
+  ToControls();
+  return true;
+}
+
+void CAnalysisSetup::ToControls() {
+  // ChangeValue: putting the values back is no edit of the user's.
+  for (int row = 0; row < kAnalysisRowCount; ++row)
+    if (m_edits[row]) m_edits[row]->ChangeValue(wxString::Format("%u", Value(row)));
+}
+
+bool CAnalysisSetup::FromControls() {
+  for (int row = 0; row < kAnalysisRowCount; ++row)
+    if (!platform::ExchangeUnsignedField(m_edits[row]->GetValue().utf8_string(), Value(row)))
+      return false;
+  return true;
+}
+
+void CAnalysisSetup::RestoreStored(int row) {
+  platform::MessageBoxId(kAnalysisRows[row].rangeMessage);
+  Value(row) = app::StoredAnalysisValue(row);
+  ToControls();
+}
+
+void CAnalysisSetup::OnSpin(int row, bool upArrow) {
+  FromControls();
+  Value(row) = app::SpinAnalysisValue(row, Value(row), upArrow);
+  ToControls();
+}
+
+void CAnalysisSetup::OnLeave(int row) {
+  switch (app::CheckLeftField(row, m_edits[row]->GetValue().utf8_string())) {
+    case app::LeaveAnswer::Nothing:
+      break;
+    case app::LeaveAnswer::Take:
+      FromControls();
+      break;
+    case app::LeaveAnswer::Restore:
+      RestoreStored(row);
+      break;
+  }
+}
+
+void CAnalysisSetup::OnChange(int row) {
+  if (app::ChangedFieldRestores(m_edits[row]->GetValue().utf8_string())) RestoreStored(row);
+}
+
+void CAnalysisSetup::OnOkButton() {
+  // A field that is no number keeps the dialog open and writes nothing.
+  if (!FromControls()) return;
+  for (const app::AnalysisPair& pair : app::kAnalysisPairs) {
+    if (app::PairInOrder(Values(), pair)) continue;
+    platform::MessageBoxId(pair.message);
+    Value(pair.highRow) = app::StoredAnalysisValue(pair.highRow);
+    Value(pair.lowRow) = app::StoredAnalysisValue(pair.lowRow);
+    ToControls();
+  }
+  app::WriteAnalysisValues(Values());
+  EndModal(wxID_OK);
+}

@@ -1,0 +1,116 @@
+#include "ui/app/app.h"
+
+#include <wx/docview.h>
+#include <wx/filedlg.h>
+#include <wx/snglinst.h>
+
+#include "ui/controls/command_ids.h"
+#include "ui/controls/resources.h"
+#include "ui/app/dialogs.h"
+#include "ui/app/doc.h"
+#include "ui/app/frame_dialogs.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/startup.h"
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "recordings/model.h"
+#include "ui/views/table_view.h"
+#include "ui/views/trend_view.h"
+
+namespace {
+
+// The generic open command (Ctrl+O): the standard "Open" dialog with the one
+// filter "All Files (*.*)"; a file is always taken by the first template.
+class CDocManager : public wxDocManager {
+ public:
+  wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path,
+                                    long, bool) override {
+    if (count <= 0) return nullptr;
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), "Open", wxEmptyString, wxEmptyString,
+                        "All Files (*.*)|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return nullptr;
+    path = dialog.GetPath();
+    return templates[0];
+  }
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CQV410App);
+
+CQV410App::CQV410App() {
+  recordings::ResetRecordingModel();
+}
+
+CQV410App::~CQV410App() = default;
+
+bool CQV410App::InitInstance() {
+  // The settings and the patient file are the program's; the framework
+  // parses no command line, so a file name given there opens nothing.
+  SetAppName(app::Resources::String(57344));
+
+  m_instance = std::make_unique<wxSingleInstanceChecker>();
+  if (m_instance->Create("PreventSecondInstance", app::InstanceLockFolder()) &&
+      m_instance->IsAnotherRunning()) {
+    platform::MessageBoxId(167);
+    return false;
+  }
+
+  m_automation.emplace();
+  app::Resources::Get().LoadOwn();
+  m_hResDll = app::Resources::Get().LoadBundle(platform::ProgramDir() + "/" + app::kBundleFileName);
+
+  m_docManager = new CDocManager;
+  new wxDocTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
+                    "Pulvane-KR-KRZ", "Trend", CLASSINFO(CQV410Doc), CLASSINFO(CQV410TrendView));
+  new wxDocTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
+                    "Pulvane-KR-KRZ", "Table", CLASSINFO(CQV410Doc), CLASSINFO(CQV410TableView),
+                    wxTEMPLATE_INVISIBLE);
+
+  auto* frame = new CMainFrame(m_docManager, std::make_unique<app::WxFrameDialogs>(*this));
+  if (!frame->OnCreate(m_splashMs)) {
+    frame->Destroy();
+    return false;
+  }
+  m_mainFrame = frame;
+  SetTopWindow(frame);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnNewDataCapture(); },
+       app::cmd::WinId(app::cmd::kNewDataCapture));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, app::cmd::WinId(app::cmd::kAbout));
+  frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& e) {
+    e.Skip();
+    if (e.GetEventObject() == frame) m_mainFrame = nullptr;
+  });
+
+  app::EnsurePatientFile();
+
+  frame->ShowMaximized();
+  frame->Update();
+  return true;
+}
+
+int CQV410App::ExitInstance() {
+  recordings::ResetRecordingModel();
+  if (m_hResDll) {
+    app::Resources::Get().UnloadBundle();
+    m_hResDll = false;
+  }
+  delete m_docManager;
+  m_docManager = nullptr;
+  m_automation.reset();
+  m_instance.reset();
+  return wxApp::OnExit();
+}
+
+void CQV410App::OnNewDataCapture() {
+  recordings::g_linkMode = 1;
+  if (m_bCaptureOpen) return;
+  m_bCaptureOpen = 1;
+  if (m_runCaptureDialog) m_runCaptureDialog();
+  m_bCaptureOpen = 0;
+}
+
+void CQV410App::OnAppAbout() {
+  CAboutDlg about;
+  if (about.Create(m_mainFrame)) about.ShowModal();
+}

@@ -1,0 +1,241 @@
+#include "ui/app/main_frame.h"
+
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "ui/controls/command_ids.h"
+#include "ui/controls/last_view.h"
+#include "ui/controls/maximize.h"
+#include "ui/controls/page_info.h"
+#include "ui/controls/resources.h"
+#include "ui/app/device_arrival.h"
+#include "ui/app/dialogs.h"
+#include "ui/app/menu_keys.h"
+#include "ui/recordings/user_info.h"
+#include "res/bitmaps.h"
+
+using app::Resources;
+namespace cmd = app::cmd;
+
+namespace app {
+FrameState* TheFrameState() {
+  return wxTheApp ? dynamic_cast<FrameState*>(wxTheApp->GetTopWindow()) : nullptr;
+}
+}  // namespace app
+
+CMainFrame::CMainFrame(wxDocManager* manager, std::unique_ptr<app::FrameDialogs> dialogs)
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, Resources::String(128), wxDefaultPosition,
+                          wxSize(1024, 720), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
+      m_docManager(manager),
+      m_dialogs(std::move(dialogs)),
+      m_commands(*this, *m_dialogs),
+      m_fileDialogs(*this),
+      m_fileCommands(*this, m_fileDialogs) {}
+
+CMainFrame::~CMainFrame() {
+  // The arrival thread ends before anything it could report to goes away.
+  m_deviceMonitor.reset();
+}
+
+bool CMainFrame::OnCreate(int splashMs) {
+  ShowSplash(splashMs);
+  if (!CreateToolBar128() || !CreateStatusBar5()) return false;
+
+  const std::vector<wxAcceleratorEntry> keys = Resources::Get().Accelerators();
+  wxMenuBar* menus = Resources::Get().LoadMenuBar(128);
+  if (menus) app::KeepMenuKeysToTheTable(*menus, keys);
+  SetMenuBar(menus);
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+  wxIcon icon;
+  icon.CopyFromBitmap(res::DrawOwnIcon());
+  SetIcon(icon);
+
+  m_wndMdiClient = new CMdiClient;
+  if (!m_wndMdiClient->Create(this)) return false;
+  m_wndMdiClient->SetBitmap(131);
+
+  BindCommands();
+  m_deviceMonitor = std::make_unique<app::DeviceArrivalMonitor>([this] {
+    CallAfter([this] { OnDeviceChange(app::kDeviceArrival); });
+  });
+  LayoutBackground();
+  return true;
+}
+
+void CMainFrame::ShowSplash(int splashMs) {
+  CSplashDlg splash;
+  if (!splash.Create()) return;
+  splash.CentreOnScreen();
+  splash.Show();
+  // The display maps a new window a moment later: let it come up and paint
+  // (no other window of the program exists yet), then hold it still.
+  for (int i = 0; i < 20; ++i) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
+  splash.Update();
+  wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_UI);
+  wxMilliSleep(static_cast<unsigned long>(splashMs));
+  splash.Hide();
+}
+
+bool CMainFrame::CreateToolBar128() {
+  m_wndToolBar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TOP, wxID_ANY);
+  if (!m_wndToolBar) return false;
+  const wxBitmap strip = Resources::Get().Bitmap(128);
+  if (!strip.IsOk() || strip.GetWidth() < 7 * 17) return false;
+  m_wndToolBar->SetToolBitmapSize(wxSize(17, 17));
+  // Seven images of 17 by 17 pixels, one per button, separators take none.
+  constexpr int kButtons[] = {cmd::kNewDataCapture, cmd::kOpenSavedData, cmd::kFindBluetoothRadio,
+                              cmd::kPrint, 0, cmd::kPageUp, cmd::kPageDown, cmd::kAbout};
+  int image = 0;
+  for (int id : kButtons) {
+    if (id == 0) {
+      m_wndToolBar->AddSeparator();
+      continue;
+    }
+    const wxBitmap glyph = strip.GetSubBitmap(wxRect(17 * image++, 0, 17, 17));
+    m_wndToolBar->AddTool(cmd::WinId(id), wxEmptyString, glyph, Resources::Tip(id),
+                          wxITEM_NORMAL)->SetLongHelp(Resources::Prompt(id));
+  }
+  return m_wndToolBar->Realize();
+}
+
+bool CMainFrame::CreateStatusBar5() {
+  m_wndStatusBar = CreateStatusBar(5);
+  if (!m_wndStatusBar) return false;
+  const wxString page = Resources::String(59140);
+  int widths[5] = {-1, m_wndStatusBar->GetTextExtent(page).GetWidth() + 12,
+                   m_wndStatusBar->GetTextExtent("CAP").GetWidth() + 12,
+                   m_wndStatusBar->GetTextExtent("NUM").GetWidth() + 12,
+                   m_wndStatusBar->GetTextExtent("SCRL").GetWidth() + 12};
+  m_wndStatusBar->SetStatusWidths(5, widths);
+  m_wndStatusBar->SetStatusText(page, 1);
+  SetStatusBarPane(0);
+  return true;
+}
+
+void CMainFrame::BindCommands() {
+  const auto on = [this](int resId, auto* commands, auto handler) {
+    Bind(wxEVT_MENU, [commands, handler](wxCommandEvent&) { (commands->*handler)(); },
+         cmd::WinId(resId));
+  };
+  using Commands = app::FrameCommands;
+  on(cmd::kCloseData, &m_commands, &Commands::OnCloseData);
+  on(cmd::kShowTrend, &m_commands, &Commands::OnShowTrend);
+  on(cmd::kShowTable, &m_commands, &Commands::OnShowTable);
+  on(cmd::kShowAnalysis, &m_commands, &Commands::OnShowAnalysis);
+  on(cmd::kAnalysisSetup, &m_commands, &Commands::OnAnalysisSetup);
+  on(cmd::kUnitSetup, &m_commands, &Commands::OnUnitSetup);
+  on(cmd::kReportTitle, &m_commands, &Commands::OnReportTitle);
+  on(cmd::kOpenOtherId, &m_commands, &Commands::OnOpenOtherId);
+  on(cmd::kFindBluetoothRadio, &m_commands, &Commands::OnFindBluetoothRadio);
+  using FileCommands = app::FrameFileCommands;
+  on(cmd::kSaveData, &m_fileCommands, &FileCommands::OnSaveData);
+  on(cmd::kOpenSavedData, &m_fileCommands, &FileCommands::OnOpenSavedData);
+  on(cmd::kExportEventReport, &m_fileCommands, &FileCommands::OnExportEventReport);
+
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { recordings::OnUserInfo(*this); },
+       cmd::WinId(cmd::kUserInfo));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::WinId(cmd::kExit));
+
+  Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+    e.Skip();
+    if (wxMenu* menu = e.GetMenu()) OnInitMenuPopup(menu);
+  });
+  // Tool bar buttons follow the handler rule alone.
+  for (int id : {cmd::kPageUp, cmd::kPageDown}) {
+    Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& e) { e.Enable(app::HasHandler(id, ViewOpen())); },
+         cmd::WinId(id));
+  }
+  Bind(EVT_VIEW_PAGEINFO, [this](wxCommandEvent& e) {
+    OnPageInfo(e.GetInt(), static_cast<int>(e.GetExtraLong()));
+  });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    e.Skip();
+    LayoutBackground();
+  });
+  Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+    e.Skip();
+    if (e.IsShown() && !IsMaximized()) Maximize();
+  });
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+    e.Skip();
+    // Child frames are destroyed after their close returns: the background
+    // follows once things settle.
+    UpdateBackground();
+    UpdateLockIndicators();
+  });
+}
+
+app::MenuContext CMainFrame::MenuState() const {
+  return app::MenuContext{m_bNoData, m_bNoOtherId, m_nViewMode, ViewOpen()};
+}
+
+bool CMainFrame::ViewOpen() const { return m_docManager->GetCurrentView() != nullptr; }
+
+void CMainFrame::OnInitMenuPopup(wxMenu* menu) {
+  const app::MenuContext context = MenuState();
+  for (wxMenuItem* item : menu->GetMenuItems()) {
+    if (item->IsSeparator() || item->IsSubMenu()) continue;
+    const int resId = cmd::ResId(item->GetId());
+    if (resId != 0) item->Enable(app::MenuItemEnabled(resId, context));
+  }
+}
+
+void CMainFrame::OnPageInfo(int page, int pageCount) {
+  if (m_wndStatusBar) m_wndStatusBar->SetStatusText(PageIndicatorText(page, pageCount), 1);
+}
+
+void CMainFrame::UpdateLockIndicators() {
+  if (!m_wndStatusBar) return;
+  const wxString caps = wxGetKeyState(WXK_CAPITAL) ? "CAP" : "";
+  const wxString num = wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "";
+  if (m_wndStatusBar->GetStatusText(2) != caps) m_wndStatusBar->SetStatusText(caps, 2);
+  if (m_wndStatusBar->GetStatusText(3) != num) m_wndStatusBar->SetStatusText(num, 3);
+}
+
+void CMainFrame::CloseAllDocuments() {
+  m_docManager->CloseDocuments(true);
+  UpdateBackground();
+}
+
+void CMainFrame::OpenFromTemplate(bool lastTemplate) {
+  const wxList& templates = m_docManager->GetTemplates();
+  if (templates.empty()) return;
+  auto* tmpl = static_cast<wxDocTemplate*>(lastTemplate ? templates.GetLast()->GetData()
+                                                        : templates.GetFirst()->GetData());
+  wxDocument* doc = tmpl->CreateDocument(wxEmptyString, wxDOC_NEW);
+  if (!doc) return;
+  doc->SetDocumentName(tmpl->GetDocumentName());
+  if (!doc->OnNewDocument()) {
+    doc->DeleteAllViews();
+    return;
+  }
+  doc->Activate();
+  UpdateBackground();
+}
+
+void CMainFrame::PostPageInfo(int page, int pageCount) { ::PostPageInfo(this, page, pageCount); }
+
+void CMainFrame::ShowMaximized() { ::ShowMaximized(this); }
+
+void CMainFrame::RepaintLastView() { ::RepaintLastView(); }
+
+void CMainFrame::UpdateBackground() {
+  if (!m_wndMdiClient) return;
+  const bool anyDocument = !m_docManager->GetDocumentsVector().empty();
+  if (anyDocument == !m_wndMdiClient->IsShown()) return;
+  m_wndMdiClient->Show(!anyDocument);
+  if (!anyDocument) {
+    LayoutBackground();
+    m_wndMdiClient->Raise();
+  }
+}
+
+void CMainFrame::LayoutBackground() {
+  if (m_wndMdiClient) m_wndMdiClient->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
+}

@@ -1,0 +1,70 @@
+// The main program's multiple-document frame: menus, tool bar, status bar
+// with the page indicator, the background, and the display state.
+#pragma once
+
+#include <memory>
+
+#include <wx/docmdi.h>
+
+#include "ui/app/file_dialogs.h"
+#include "shell/frame_commands.h"
+#include "shell/frame_file_commands.h"
+#include "shell/frame_state.h"
+#include "ui/app/mdi_client.h"
+#include "shell/menu_rules.h"
+
+class CProgress;
+class wxToolBar;
+class wxStatusBar;
+
+namespace app {
+class DeviceArrivalMonitor;
+}
+
+class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
+ public:
+  CMainFrame(wxDocManager* manager, std::unique_ptr<app::FrameDialogs> dialogs);
+  ~CMainFrame() override;
+
+  // Splash for `splashMs`, tool bar, status bar, menus, accelerators and the
+  // background; false when a bar cannot be made.
+  bool OnCreate(int splashMs);
+
+  // Applies the menu rules to every item of `menu`.
+  void OnInitMenuPopup(wxMenu* menu);
+  void OnPageInfo(int page, int pageCount);
+  bool OnDeviceChange(unsigned event) { return m_commands.OnDeviceChange(event); }
+
+  app::MenuContext MenuState() const;
+  bool ViewOpen() const;
+  app::FrameCommands& Commands() { return m_commands; }
+  app::FrameFileCommands& FileCommands() { return m_fileCommands; }
+
+  // app::FrameState
+  void CloseAllDocuments() override;
+  void OpenFromTemplate(bool lastTemplate) override;
+  void PostPageInfo(int page, int pageCount) override;
+  void ShowMaximized() override;
+  void RepaintLastView() override;
+
+  wxStatusBar* m_wndStatusBar = nullptr;
+  wxToolBar* m_wndToolBar = nullptr;
+  CMdiClient* m_wndMdiClient = nullptr;  // a child window: the frame destroys it
+  CProgress* m_pProgress = nullptr;  // the spreadsheet export's box while it runs
+
+ private:
+  void ShowSplash(int splashMs);
+  bool CreateToolBar128();
+  bool CreateStatusBar5();
+  void BindCommands();
+  void UpdateBackground();
+  void LayoutBackground();
+  void UpdateLockIndicators();
+
+  wxDocManager* m_docManager;
+  std::unique_ptr<app::FrameDialogs> m_dialogs;
+  app::FrameCommands m_commands;
+  app::WxFileDialogs m_fileDialogs;
+  app::FrameFileCommands m_fileCommands;
+  std::unique_ptr<app::DeviceArrivalMonitor> m_deviceMonitor;
+};

@@ -1,0 +1,40 @@
+#include "ui/app/modify_title.h"
+
+#include <wx/xrc/xmlres.h>
+
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/field_events.h"
+#include "ui/controls/resources.h"
+#include "shell/title_rule.h"
+#include "platform/messages.h"
+
+bool CModifyTitle::Create(wxWindow* parent) {
+  if (!app::Resources::Get().LoadDialog(this, parent, 139)) return false;
+  m_editTitle = XRCCTRL(*this, "1016", CEditEx);
+  if (!m_editTitle) return false;
+  app::BindFieldLeave(m_editTitle, [this] { OnKillFocusTitle(); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  return true;
+}
+
+void CModifyTitle::ToControls() { m_editTitle->ChangeValue(wxString::FromUTF8(m_strTitle)); }
+
+void CModifyTitle::FromControls() { m_strTitle = m_editTitle->GetValue().utf8_string(); }
+
+void CModifyTitle::OnKillFocusTitle() {
+  const auto cut = app::CutLongTitle(m_editTitle->GetValue().utf8_string());
+  if (!cut) return;
+  platform::MessageBoxId(app::kTitleTooLongMessage);
+  m_strTitle = *cut;
+  ToControls();
+  m_editTitle->ShowPosition(m_editTitle->GetLastPosition());
+  m_editTitle->SelectAll();
+  // The field takes the focus back once the focus change under way is over.
+  CallAfter([this] { m_editTitle->SetFocus(); });
+}
+
+void CModifyTitle::OnOK() {
+  // The field's text as typed: the length limit is applied on leaving it.
+  FromControls();
+  EndModal(wxID_OK);
+}

@@ -1,0 +1,32 @@
+#include "ui/app/other_id_select.h"
+
+#include <wx/listbox.h>
+#include <wx/xrc/xmlres.h>
+
+#include "ui/controls/resources.h"
+#include "shell/other_id_rules.h"
+#include "platform/messages.h"
+
+bool COtherIDSelect::Create(wxWindow* parent) {
+  if (!app::Resources::Get().LoadDialog(this, parent, 134)) return false;
+  m_listIds = XRCCTRL(*this, "1013", wxListBox);
+  if (!m_listIds) return false;
+  for (const std::string& line : app::OtherIdLines()) m_listIds->Append(wxString::FromUTF8(line));
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  return true;
+}
+
+bool COtherIDSelect::TransferDataToWindow() {
+  m_listIds->SetSelection(wxNOT_FOUND);
+  return true;
+}
+
+void COtherIDSelect::OnOK() {
+  const int selected = m_listIds->GetSelection();
+  if (selected == wxNOT_FOUND) {
+    platform::MessageBoxId(164);
+    return;
+  }
+  app::OpenOtherId(frame_, app::OtherIdFromLine(m_listIds->GetString(selected).utf8_string()));
+  EndModal(wxID_OK);
+}

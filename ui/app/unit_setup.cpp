@@ -1,0 +1,39 @@
+#include "ui/app/unit_setup.h"
+
+#include <wx/radiobut.h>
+#include <wx/xrc/xmlres.h>
+
+#include "ui/controls/resources.h"
+#include "platform/profile.h"
+
+bool CDlgUnitSetup::Create(wxWindow* parent) {
+  if (!app::Resources::Get().LoadDialog(this, parent, 151)) return false;
+  m_radios = {XRCCTRL(*this, "1039", wxRadioButton), XRCCTRL(*this, "1040", wxRadioButton)};
+  if (!m_radios[0] || !m_radios[1]) return false;
+  // Created after 1040, so it joins that button's group.
+  m_neither = new wxRadioButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(0, 0));
+  m_neither->Hide();
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
+  m_nUnit = platform::ReadSetting("UnitSetup", 0);
+  ToControls();
+  return true;
+}
+
+void CDlgUnitSetup::ToControls() {
+  if (m_nUnit == 0 || m_nUnit == 1)
+    m_radios[m_nUnit]->SetValue(true);
+  else
+    m_neither->SetValue(true);
+}
+
+void CDlgUnitSetup::FromControls() {
+  m_nUnit = -1;
+  for (int i = 0; i < 2; ++i)
+    if (m_radios[i]->GetValue()) m_nUnit = i;
+}
+
+void CDlgUnitSetup::OnOkButton() {
+  FromControls();
+  platform::WriteSetting("UnitSetup", m_nUnit);
+  EndModal(wxID_OK);
+}

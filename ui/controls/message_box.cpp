@@ -1,0 +1,30 @@
+#include "ui/controls/message_box.h"
+
+#include <wx/msgdlg.h>
+
+namespace app {
+
+int WxMessageSink::Show(const platform::MessageRequest& request) {
+  long style = 0;
+  switch (request.buttons) {
+    case platform::MsgButtons::Ok: style |= wxOK; break;
+    case platform::MsgButtons::OkCancel: style |= wxOK | wxCANCEL; break;
+    case platform::MsgButtons::YesNo: style |= wxYES_NO; break;
+  }
+  switch (request.icon) {
+    case platform::MsgIcon::Exclamation: style |= wxICON_EXCLAMATION; break;
+    case platform::MsgIcon::Information: style |= wxICON_INFORMATION; break;
+    case platform::MsgIcon::Question: style |= wxICON_QUESTION; break;
+    case platform::MsgIcon::Error: style |= wxICON_ERROR; break;
+  }
+  wxMessageDialog box(nullptr, wxString::FromUTF8(request.text), wxString::FromUTF8(request.caption),
+                      style);
+  switch (box.ShowModal()) {
+    case wxID_CANCEL: return platform::IDCANCEL;
+    case wxID_YES: return platform::IDYES;
+    case wxID_NO: return platform::IDNO;
+    default: return platform::IDOK;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "ui/controls/progress.h"
+
+#include <algorithm>
+
+#include <wx/xrc/xmlres.h>
+
+#include "ui/controls/resources.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CMyProgressCtrl, wxGauge);
+
+namespace {
+constexpr int kBarScale = 1000;  // the on-screen bar's own resolution
+}
+
+CProgress::CProgress() = default;
+
+bool CProgress::Create() {
+  if (!app::Resources::Get().LoadDialog(this, nullptr, 216)) return false;
+  m_progressBar = XRCCTRL(*this, "1053", wxGauge);
+  if (!m_progressBar) return false;
+  m_progressBar->SetRange(kBarScale);
+  return true;
+}
+
+void CProgress::SetRange(int lower, int upper) {
+  lower_ = lower;
+  upper_ = upper;
+  ShowPos();
+}
+
+void CProgress::SetPos(int pos) {
+  pos_ = std::clamp(pos, lower_, std::max(lower_, upper_));
+  ShowPos();
+}
+
+void CProgress::StepIt() {
+  const int next = pos_ + step_;
+  SetPos(next > upper_ ? lower_ + (next - upper_) : next);
+}
+
+void CProgress::ShowPos() {
+  if (!m_progressBar) return;
+  const long long span = std::max(1, upper_ - lower_);
+  const int value = static_cast<int>(std::clamp<long long>(
+      (static_cast<long long>(pos_ - lower_) * kBarScale) / span, 0, kBarScale));
+  if (value == shown_) return;
+  shown_ = value;
+  m_progressBar->SetValue(value);
+}

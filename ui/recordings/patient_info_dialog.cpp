@@ -1,0 +1,134 @@
+#include "ui/recordings/patient_info_dialog.h"
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/valtext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/resources.h"
+#include "shell/frame_state.h"
+
+using recordings::PatientField;
+
+CPatientInfo::CPatientInfo(app::FrameState& frame, std::string patientFile)
+    : frame_(frame), patientFile_(std::move(patientFile)) {}
+
+bool CPatientInfo::Create(wxWindow* parent) {
+  if (!app::Resources::Get().LoadDialog(this, parent, 132)) return false;
+  m_comboGender = XRCCTRL(*this, "1007", wxChoice);
+  m_editId = XRCCTRL(*this, "1005", wxTextCtrl);
+  m_editAge = XRCCTRL(*this, "1008", CEditEx);
+  m_editHeight = XRCCTRL(*this, "1012", CEditEx);
+  m_editWeight = XRCCTRL(*this, "1013", CEditEx);
+  m_editName = XRCCTRL(*this, "1006", CEditEx);
+  if (!m_comboGender || !m_editId || !m_editAge || !m_editHeight || !m_editWeight || !m_editName ||
+      !XRCCTRL(*this, "1041", wxStaticText) || !XRCCTRL(*this, "1042", wxStaticText))
+    return false;
+  // The number fields take digits only, as typed.
+  for (CEditEx* field : {m_editAge, m_editHeight, m_editWeight})
+    field->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+  for (PatientField field : {PatientField::Age, PatientField::Name, PatientField::Height, PatientField::Weight})
+    BindFieldLeave(field);
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
+  Bind(wxEVT_CHAR_HOOK, &CPatientInfo::OnCharHook, this);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteInfo(); }, XRCID("3"));
+  return true;
+}
+
+void CPatientInfo::BindFieldLeave(PatientField field) {
+  FieldControl(field)->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
+    event.Skip();
+    // The check may give the focus back to its field, which a focus handler
+    // must not do itself; a dialog that has ended checks nothing.
+    CallAfter([this, field] {
+      if (IsShown()) OnFieldLeave(field);
+    });
+  });
+}
+
+CEditEx* CPatientInfo::FieldControl(PatientField field) const {
+  switch (field) {
+    case PatientField::Age:
+      return m_editAge;
+    case PatientField::Height:
+      return m_editHeight;
+    case PatientField::Weight:
+      return m_editWeight;
+    case PatientField::Name:
+      break;
+  }
+  return m_editName;
+}
+
+void CPatientInfo::ToControls() {
+  const recordings::PatientFieldTexts texts = m_form.ToTexts();
+  const bool listed = texts.gender >= 0 && texts.gender < static_cast<int>(m_comboGender->GetCount());
+  m_comboGender->SetSelection(listed ? texts.gender : wxNOT_FOUND);
+  // ChangeValue: putting the members back is no edit of the user's.
+  m_editId->ChangeValue(wxString::FromUTF8(texts.id));
+  m_editAge->ChangeValue(wxString::FromUTF8(texts.age));
+  m_editHeight->ChangeValue(wxString::FromUTF8(texts.height));
+  m_editName->ChangeValue(wxString::FromUTF8(texts.name));
+  m_editWeight->ChangeValue(wxString::FromUTF8(texts.weight));
+}
+
+bool CPatientInfo::FromControls() {
+  recordings::PatientFieldTexts texts;
+  texts.gender = m_comboGender->GetSelection();
+  texts.id = m_editId->GetValue().utf8_string();
+  texts.age = m_editAge->GetValue().utf8_string();
+  texts.height = m_editHeight->GetValue().utf8_string();
+  texts.weight = m_editWeight->GetValue().utf8_string();
+  texts.name = m_editName->GetValue().utf8_string();
+  return m_form.FromTexts(texts);
+}
+
+void CPatientInfo::OnInitDialog() {
+  const recordings::UnitLabels units = recordings::CurrentUnitLabels();
+  XRCCTRL(*this, "1041", wxStaticText)->SetLabel(units.height);
+  XRCCTRL(*this, "1042", wxStaticText)->SetLabel(units.weight);
+  m_comboGender->Clear();
+  m_comboGender->Append(app::Resources::String(186));  // "male", entry 0
+  m_comboGender->Append(app::Resources::String(185));  // "female", entry 1
+  ToControls();
+}
+
+void CPatientInfo::OnFieldLeave(PatientField field) {
+  CEditEx* control = FieldControl(field);
+  const recordings::FieldCorrection fix = m_form.CheckField(field, control->GetValue().utf8_string());
+  if (fix.replace) control->ChangeValue(wxString::FromUTF8(fix.text));
+  if (fix.refocus) {
+    control->SetFocus();
+    // Selecting all puts the caret at the end and scrolls it into view.
+    control->SelectAll();
+  }
+}
+
+void CPatientInfo::OnOK() {
+  if (!FromControls()) return;
+  EndModal(wxID_OK);
+}
+
+void CPatientInfo::OnDeleteInfo() {
+  if (!recordings::ConfirmDeletePatientInfo()) return;
+  // The ID is taken before any number field, so a field that holds no number
+  // (it shows its message) does not stop the delete; its text is cleared below.
+  FromControls();
+  if (!recordings::DeletePatientInfo(m_form, patientFile_)) return;
+  ToControls();
+  frame_.RepaintLastView();
+}
+
+bool CPatientInfo::OnKey(int keyCode) {
+  if (keyCode != WXK_RETURN && keyCode != WXK_NUMPAD_ENTER) return false;
+  // Enter is Save Info wherever the focus is; the key is used up, so a
+  // refused save does not go on to the default button and ask again.
+  OnOK();
+  return true;
+}
+
+void CPatientInfo::OnCharHook(wxKeyEvent& event) {
+  if (!OnKey(event.GetKeyCode())) event.Skip();
+}
