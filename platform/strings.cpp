@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "res/strings.h"
+
 namespace platform {
+
+const std::map<int, std::string>& StringTable::Own() { return res::OwnStrings(); }
 
 std::optional<std::string> StringTable::Find(int id) const {
   if (auto it = bundle_.find(id); it != bundle_.end()) return it->second;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/messages.h"
+#include "platform/replace_file.h"
 
 namespace recordings {
 
@@ -79,13 +80,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
-  switch (ReplaceFile(path, [bytes](int fd) { return WriteAllAt(fd, bytes, 0); })) {
-    case ReplaceResult::Done:
+  switch (platform::ReplaceFile(path, [bytes](int fd) { return platform::WriteAllAt(fd, bytes, 0); })) {
+    case platform::ReplaceResult::Done:
       return true;
-    case ReplaceResult::CannotCreate:
+    case platform::ReplaceResult::CannotCreate:
       platform::MessageBoxId(kCannotCreateFile);
       return false;
-    case ReplaceResult::WriteFailed:
+    case platform::ReplaceResult::WriteFailed:
       ShowFileError(path, "it could not be written whole (" + LastSystemError() + ")");
       return false;
   }

@@ -6,13 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/replace_file.h"
-
 namespace recordings {
-
-using platform::ReplaceFile;
-using platform::ReplaceResult;
-using platform::WriteAllAt;
 
 // An open file descriptor, closed when the holder goes.
 class UniqueFd {

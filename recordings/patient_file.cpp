@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/program_dir.h"
+#include "platform/replace_file.h"
 #include "recordings/file_io.h"
 
 namespace recordings {
@@ -57,7 +58,7 @@ bool StorePatientRecord(const std::string& patientFile, int id) {
     return false;
   }
   const std::string_view record(reinterpret_cast<const char*>(&g_patient), kPatientRecordSize);
-  if (!WriteAllAt(fd.get(), record, RecordOffset(id)) || !fd.Close()) {
+  if (!platform::WriteAllAt(fd.get(), record, RecordOffset(id)) || !fd.Close()) {
     ShowFileError(patientFile, "the patient record could not be written (" + LastSystemError() + ")");
     return false;
   }

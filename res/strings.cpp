@@ -1,10 +1,10 @@
 // The main program's own string table, by the numeric IDs its code and the
 // resource bundle use. Entries of a command ID hold "prompt\ntip".
-#include "platform/strings.h"
+#include "res/strings.h"
 
-namespace platform {
+namespace res {
 
-const std::map<int, std::string>& StringTable::Own() {
+const std::map<int, std::string>& OwnStrings() {
   static const std::map<int, std::string> table = {
       {115, "scope : 0 - 157,Please ReInput"},
       {116, "Set Date and Time Succeed !"},
@@ -116,4 +116,4 @@ const std::map<int, std::string>& StringTable::Own() {
   return table;
 }
 
-}  // namespace platform
+}  // namespace res

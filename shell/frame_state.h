@@ -27,7 +27,4 @@ class FrameState {
   virtual void RepaintLastView() = 0;
 };
 
-// The main frame's state, null before the frame exists.
-FrameState* TheFrameState();
-
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/replace_file.h"
 #include "recordings/file_io.h"
 #include "recordings/xls/xls_bytes.h"
 
@@ -144,15 +145,15 @@ bool WriteSingleStreamFile(const std::string& path, std::string_view streamName,
 
   // A cut-off file would only look like a workbook: the file takes the
   // target's place once it is whole.
-  return recordings::ReplaceFile(path, [&](int fd) {
+  return platform::ReplaceFile(path, [&](int fd) {
            long long offset = 0;
            for (const std::span<const std::uint8_t> part : {head.View(), data, tail.View()}) {
              const std::string_view bytes(reinterpret_cast<const char*>(part.data()), part.size());
-             if (!recordings::WriteAllAt(fd, bytes, offset)) return false;
+             if (!platform::WriteAllAt(fd, bytes, offset)) return false;
              offset += static_cast<long long>(bytes.size());
            }
            return true;
-         }) == recordings::ReplaceResult::Done;
+         }) == platform::ReplaceResult::Done;
 }
 
 }  // namespace compound_file

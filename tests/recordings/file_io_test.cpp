@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "platform/messages.h"
+#include "platform/replace_file.h"
 #include "recordings/xls/compound_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -76,8 +77,8 @@ TEST(ReplaceFile, AWorkbookThatCannotBeWrittenWholeLeavesTheOldOne) {
 
 TEST(ReplaceFile, AFolderThatCannotBeWrittenIsCannotCreate) {
   testsupport::TempDir dir;
-  EXPECT_EQ(recordings::ReplaceFile(dir.File("no/such/folder/x.dat"), [](int) { return true; }),
-            recordings::ReplaceResult::CannotCreate);
+  EXPECT_EQ(platform::ReplaceFile(dir.File("no/such/folder/x.dat"), [](int) { return true; }),
+            platform::ReplaceResult::CannotCreate);
 }
 
 }  // namespace

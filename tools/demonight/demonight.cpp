@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/replace_file.h"
 #include "recordings/file_io.h"
 #include "recordings/saved_file.h"
 
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
   }
   const std::vector<SampleRecord> night = Night();
   const std::string bytes = recordings::EncodeSavedRecording(1, night, "Demo night");
-  if (recordings::ReplaceFile(argv[1], [&](int fd) { return recordings::WriteAllAt(fd, bytes, 0); }) !=
-      recordings::ReplaceResult::Done) {
+  if (platform::ReplaceFile(argv[1], [&](int fd) { return platform::WriteAllAt(fd, bytes, 0); }) !=
+      platform::ReplaceResult::Done) {
     std::perror(argv[1]);
     return 1;
   }

@@ -20,12 +20,6 @@
 using app::Resources;
 namespace cmd = app::cmd;
 
-namespace app {
-FrameState* TheFrameState() {
-  return wxTheApp ? dynamic_cast<FrameState*>(wxTheApp->GetTopWindow()) : nullptr;
-}
-}  // namespace app
-
 CMainFrame::CMainFrame(wxDocManager* manager, std::unique_ptr<app::FrameDialogs> dialogs)
     : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, Resources::String(128), wxDefaultPosition,
                           wxSize(1024, 720), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
