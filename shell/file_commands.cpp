@@ -6,6 +6,7 @@
 #include "recordings/patient_block.h"
 #include "recordings/saved_file.h"
 #include "recordings/text_export.h"
+#include "shell/reopen_view.h"
 
 namespace recordings {
 
@@ -36,15 +37,14 @@ void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& e
   if (IsValidId(id) && StorePatientRecord(patientFile, id)) g_idInfoEntry[id - 1].infoSaved = 1;
 }
 
-ViewToOpen OpenSavedData(const std::optional<std::string>& path, FrameDisplay& frame,
-                         const std::string& patientFile) {
-  if (!path || !ReadSavedRecording(*path)) return ViewToOpen::None;
+bool OpenSavedData(const std::optional<std::string>& path, app::FrameState& frame,
+                   const std::string& patientFile) {
+  if (!path || !ReadSavedRecording(*path)) return false;
   LoadPatientRecord(patientFile, g_patient.id);
   g_curPage = 0;
-  frame.noData = 0;
-  if (frame.viewMode == 2) return ViewToOpen::Table;
-  frame.viewMode = 1;
-  return ViewToOpen::Trend;
+  app::ReopenViewOnDisplay(frame);
+  frame.m_bNoData = 0;
+  return true;
 }
 
 std::string PrepareEventReport(AnalysisResults& results) {

@@ -10,16 +10,9 @@
 
 #include "recordings/analysis.h"
 #include "recordings/patient_file.h"
+#include "shell/frame_state.h"
 
 namespace recordings {
-
-// The frame's display state that the open command reads and sets.
-struct FrameDisplay {
-  int viewMode = 0;  // m_nViewMode: 0 none, 1 trend, 2 table, 3 analysis report
-  int noData = 1;    // m_bNoData
-};
-
-enum class ViewToOpen { None, Trend, Table };
 
 // The spreadsheet export of the save command; false when it ended the
 // command (the patient record is then not stored). An empty function counts
@@ -39,12 +32,11 @@ void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& e
               const std::string& patientFile = PatientFilePath());
 
 // The open command after its dialog: reads the saved recording at `path`,
-// loads its ID's patient record, resets the page and the no-data flag, and
-// sets the display mode. Returns the view the frame opens after closing all
-// documents (the table when the table is on display, the trend view
-// otherwise), or None when nothing changed.
-ViewToOpen OpenSavedData(const std::optional<std::string>& path, FrameDisplay& frame,
-                         const std::string& patientFile = PatientFilePath());
+// loads its ID's patient record, resets the page, opens the view on display
+// again (ReopenViewOnDisplay) and clears the no-data flag. False, with
+// nothing changed, when no path was chosen or the file could not be read.
+bool OpenSavedData(const std::optional<std::string>& path, app::FrameState& frame,
+                   const std::string& patientFile = PatientFilePath());
 
 // The event report command before its dialog: analyses the recording afresh
 // and returns the proposed name, "ID <id>  Name Event <name>", in UTF-8.

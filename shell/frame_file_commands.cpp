@@ -14,13 +14,7 @@ void FrameFileCommands::OnSaveData() {
 
 void FrameFileCommands::OnOpenSavedData() {
   const auto path = dialogs_.AskPath({false, "dat", std::string(), kOpenFilter});
-  recordings::FrameDisplay display{state_.m_nViewMode, state_.m_bNoData};
-  const recordings::ViewToOpen view = recordings::OpenSavedData(path, display);
-  if (view == recordings::ViewToOpen::None) return;
-  state_.CloseAllDocuments();
-  state_.m_nViewMode = display.viewMode;
-  state_.OpenFromTemplate(view == recordings::ViewToOpen::Table);
-  state_.m_bNoData = display.noData;
+  recordings::OpenSavedData(path, state_);
 }
 
 void FrameFileCommands::OnExportEventReport() {

@@ -5,6 +5,7 @@
 
 #include "platform/dialog_numbers.h"
 #include "recordings/model.h"
+#include "shell/reopen_view.h"
 
 namespace app {
 
@@ -35,14 +36,7 @@ void OpenOtherId(FrameState& frame, int id, const std::string& patientFile) {
   if (recordings::IsValidId(id) && recordings::g_idInfoEntry[id - 1].infoSaved)
     recordings::LoadPatientRecord(patientFile, id);
   recordings::g_curPage = 0;
-  frame.CloseAllDocuments();
-  if (frame.m_nViewMode == 2) {
-    frame.OpenFromTemplate(true);
-  } else {
-    // The report (mode 3) gives way to the trend as well.
-    frame.OpenFromTemplate(false);
-    frame.m_nViewMode = 1;
-  }
+  ReopenViewOnDisplay(frame);
 }
 
 }  // namespace app

@@ -23,8 +23,7 @@ int OtherIdFromLine(const std::string& line);
 
 // Makes `id` the current recording with a fresh patient record (loaded from
 // `patientFile` when information for the ID was entered or saved since the
-// last reset), closes every document and opens the table again when it is on
-// display, the trend otherwise.
+// last reset), and opens the view on display again (ReopenViewOnDisplay).
 void OpenOtherId(FrameState& frame, int id,
                  const std::string& patientFile = recordings::PatientFilePath());
 

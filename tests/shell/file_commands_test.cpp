@@ -13,6 +13,7 @@
 #include "recordings/file_io.h"
 #include "recordings/saved_file.h"
 #include "tests/recordings/recording_env.h"
+#include "tests/shell/fake_frame.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(FileCommandsTest, ProposedNames) {
 struct OpenCase {
   std::string name;
   int viewModeBefore;
-  ViewToOpen view;
+  bool table;  // the view opened again is the table
   int viewModeAfter;
 };
 
@@ -157,21 +158,23 @@ TEST_P(OpenCommand, OpensTheTableOnlyWhenTheTableIsShown) {
   const OpenCase& c = GetParam();
   const std::string path = env_.dir().File("saved.dat");
   WriteFile(path, EncodeSavedRecording(7, {}, "T"));
-  FrameDisplay frame{c.viewModeBefore, 1};
+  testsupport::FakeFrame frame;
+  frame.m_nViewMode = c.viewModeBefore;
   g_curPage = 3;
-  EXPECT_EQ(OpenSavedData(path, frame, patientFile_), c.view);
-  EXPECT_EQ(frame.viewMode, c.viewModeAfter);
-  EXPECT_EQ(frame.noData, 0);
+  EXPECT_TRUE(OpenSavedData(path, frame, patientFile_));
+  EXPECT_EQ(frame.open, std::vector<bool>{c.table});
+  EXPECT_EQ(frame.m_nViewMode, c.viewModeAfter);
+  EXPECT_EQ(frame.m_bNoData, 0);
   EXPECT_EQ(g_curPage, 0);
   EXPECT_EQ(g_sampleCount, 0);  // a file of no samples empties the recording
   EXPECT_EQ(g_patient.id, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OpenCommand,
-                         ::testing::Values(OpenCase{"NoView", 0, ViewToOpen::Trend, 1},
-                                           OpenCase{"Trend", 1, ViewToOpen::Trend, 1},
-                                           OpenCase{"Table", 2, ViewToOpen::Table, 2},
-                                           OpenCase{"AnalysisReport", 3, ViewToOpen::Trend, 1}),
+                         ::testing::Values(OpenCase{"NoView", 0, false, 1},
+                                           OpenCase{"Trend", 1, false, 1},
+                                           OpenCase{"Table", 2, true, 2},
+                                           OpenCase{"AnalysisReport", 3, false, 1}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
@@ -183,7 +186,7 @@ TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
   WriteFile(path, EncodeSavedRecording(8, {}, "T"));
 
   SetPatient(2, "Bob");
-  FrameDisplay frame;
+  testsupport::FakeFrame frame;
   OpenSavedData(path, frame, patientFile_);
   EXPECT_EQ(PatientBytes(), eve);
 
@@ -200,11 +203,13 @@ TEST_F(FileCommandsTest, AnOpenThatFailsOrIsCancelledChangesNothing) {
   WriteFile(path, EncodeSavedRecording(7, {}, "Title").substr(0, 8));
   for (const std::optional<std::string>& chosen : {std::optional<std::string>(path),
                                                    std::optional<std::string>()}) {
-    FrameDisplay frame{3, 1};
+    testsupport::FakeFrame frame;
+    frame.m_nViewMode = 3;
     g_curPage = 2;
-    EXPECT_EQ(OpenSavedData(chosen, frame, patientFile_), ViewToOpen::None);
-    EXPECT_EQ(frame.viewMode, 3);
-    EXPECT_EQ(frame.noData, 1);
+    EXPECT_FALSE(OpenSavedData(chosen, frame, patientFile_));
+    EXPECT_TRUE(frame.log.empty());
+    EXPECT_EQ(frame.m_nViewMode, 3);
+    EXPECT_EQ(frame.m_bNoData, 1);
     EXPECT_EQ(g_curPage, 2);
     EXPECT_EQ(g_sampleCount, 2);
     EXPECT_EQ(g_patient.id, 5);

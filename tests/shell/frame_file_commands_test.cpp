@@ -99,7 +99,8 @@ TEST_F(FrameFileCommandsTest, SaveThenOpenBringsTheRecordingBack) {
   EXPECT_STREQ(recordings::g_patient.name, "Ann");  // from the patient file
   EXPECT_EQ(frame.m_nViewMode, 1);
   EXPECT_EQ(frame.m_bNoData, 0);
-  EXPECT_EQ(frame.log, (std::vector<std::string>{"close", "open trend mode 1 page 0"}));
+  // The trend opens first and the mode then becomes 1, as with another ID.
+  EXPECT_EQ(frame.log, (std::vector<std::string>{"close", "open trend mode 3 page 0"}));
 
   frame.log.clear();
   frame.m_nViewMode = 2;

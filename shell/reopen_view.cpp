@@ -1,0 +1,15 @@
+#include "shell/reopen_view.h"
+
+namespace app {
+
+void ReopenViewOnDisplay(FrameState& frame) {
+  frame.CloseAllDocuments();
+  if (frame.m_nViewMode == 2) {
+    frame.OpenFromTemplate(true);
+    return;
+  }
+  frame.OpenFromTemplate(false);
+  frame.m_nViewMode = 1;
+}
+
+}  // namespace app
