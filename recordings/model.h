@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/bytes.h"
+
 namespace recordings {
 
 // One sample, one second of a recording; the packed layout is the saved
@@ -25,13 +27,8 @@ struct SampleRecord {
   std::uint8_t unused;  // always 0
   std::uint8_t deviceValue[2];  // 9-bit device value, little-endian
 
-  std::uint16_t DeviceValue() const {
-    return static_cast<std::uint16_t>(deviceValue[0] | (deviceValue[1] << 8));
-  }
-  void SetDeviceValue(std::uint16_t v) {
-    deviceValue[0] = static_cast<std::uint8_t>(v & 0xFF);
-    deviceValue[1] = static_cast<std::uint8_t>(v >> 8);
-  }
+  std::uint16_t DeviceValue() const { return platform::LoadLe16(deviceValue); }
+  void SetDeviceValue(std::uint16_t v) { platform::StoreLe16(deviceValue, v); }
 };
 static_assert(sizeof(SampleRecord) == 12);
 

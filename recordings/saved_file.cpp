@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bytes.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "recordings/file_io.h"
@@ -17,15 +18,6 @@ constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kLongMarker = 0xFFFF;
 constexpr std::uint32_t kLongestTitle = 0xFFFFFFFEu;
 
-void PutU16(std::string& out, std::uint16_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>(v >> 8);
-}
-
-void PutU32(std::string& out, std::uint32_t v) {
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((v >> shift) & 0xFF);
-}
-
 void PutTitleLength(std::string& out, std::uint32_t length) {
   if (length < 0xFF) {
     out += static_cast<char>(length);
@@ -33,47 +25,15 @@ void PutTitleLength(std::string& out, std::uint32_t length) {
   }
   out += '\xFF';
   if (length < kWideMarker) {
-    PutU16(out, static_cast<std::uint16_t>(length));
+    platform::AppendLe16(out, static_cast<std::uint16_t>(length));
     return;
   }
-  PutU16(out, kLongMarker);
-  PutU32(out, length);
+  platform::AppendLe16(out, kLongMarker);
+  platform::AppendLe32(out, length);
 }
 
-// Reads little-endian fields from a buffer it does not own; every read says
-// whether the bytes were there.
-class ByteReader {
- public:
-  explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
-
-  std::size_t Remaining() const { return rest_.size(); }
-  bool Take(std::size_t n, std::string_view& out) {
-    if (rest_.size() < n) return false;
-    out = rest_.substr(0, n);
-    rest_.remove_prefix(n);
-    return true;
-  }
-  bool U8(std::uint8_t& v) { return Unsigned(1, v); }
-  bool U16(std::uint16_t& v) { return Unsigned(2, v); }
-  bool U32(std::uint32_t& v) { return Unsigned(4, v); }
-
- private:
-  template <typename T>
-  bool Unsigned(std::size_t n, T& v) {
-    std::string_view b;
-    if (!Take(n, b)) return false;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < n; ++i)
-      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[i])) << (8 * i);
-    v = static_cast<T>(value);
-    return true;
-  }
-
-  std::string_view rest_;
-};
-
 // One rung of the length ladder; the wide marker is reported, not followed.
-SavedFileStatus ReadLength(ByteReader& in, std::uint32_t& length, bool& wideMarker) {
+SavedFileStatus ReadLength(platform::ByteReader& in, std::uint32_t& length, bool& wideMarker) {
   wideMarker = false;
   std::uint8_t b;
   if (!in.U8(b)) return SavedFileStatus::Incomplete;
@@ -96,7 +56,7 @@ SavedFileStatus ReadLength(ByteReader& in, std::uint32_t& length, bool& wideMark
 }
 
 // The title in Windows-1252 bytes.
-SavedFileStatus ReadTitle(ByteReader& in, std::string& title) {
+SavedFileStatus ReadTitle(platform::ByteReader& in, std::string& title) {
   std::uint32_t length = 0;
   bool wide = false;
   if (const auto s = ReadLength(in, length, wide); s != SavedFileStatus::Ok) return s;
@@ -124,7 +84,7 @@ std::string EncodeSavedRecording(std::uint8_t id, std::span<const SampleRecord> 
   std::string out;
   out.reserve(5 + samples.size() * kSavedSampleSize + 7 + text.size());
   out += static_cast<char>(id);
-  PutU32(out, static_cast<std::uint32_t>(samples.size()));
+  platform::AppendLe32(out, static_cast<std::uint32_t>(samples.size()));
   for (const SampleRecord& r : samples) {
     out.append(reinterpret_cast<const char*>(&r), 9);
     out += static_cast<char>(r.deviceValue[0]);
@@ -136,7 +96,7 @@ std::string EncodeSavedRecording(std::uint8_t id, std::span<const SampleRecord> 
 }
 
 SavedFileStatus ParseSavedRecording(std::string_view bytes, SavedRecording& out) {
-  ByteReader in(bytes);
+  platform::ByteReader in(bytes);
   std::uint32_t rawCount = 0;
   if (!in.U8(out.id) || !in.U32(rawCount)) return SavedFileStatus::Incomplete;
   const auto count = static_cast<std::int32_t>(rawCount);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/replace_file.h"
 #include "recordings/file_io.h"
 #include "recordings/xls/xls_bytes.h"
@@ -58,17 +59,17 @@ void DirectoryEntry(xls::ByteBuffer& out, std::string_view name, std::uint8_t ty
   std::uint8_t* entry = out.Grow(kDirEntrySize);
   std::memset(entry, 0, kDirEntrySize);
   for (std::size_t i = 0; i < name.size(); ++i) {
-    xls::ByteBuffer::Store16(entry + 2 * i, static_cast<std::uint8_t>(name[i]));
+    platform::StoreLe16(entry + 2 * i, static_cast<std::uint8_t>(name[i]));
   }
   const auto nameBytes = static_cast<std::uint16_t>(name.empty() ? 0 : 2 * (name.size() + 1));
-  xls::ByteBuffer::Store16(entry + 64, nameBytes);
+  platform::StoreLe16(entry + 64, nameBytes);
   entry[66] = type;
   entry[67] = name.empty() ? 0 : kBlack;
-  xls::ByteBuffer::Store32(entry + 68, kNoStream);  // left sibling
-  xls::ByteBuffer::Store32(entry + 72, kNoStream);  // right sibling
-  xls::ByteBuffer::Store32(entry + 76, child);
-  xls::ByteBuffer::Store32(entry + 116, start);
-  xls::ByteBuffer::Store32(entry + 120, size);
+  platform::StoreLe32(entry + 68, kNoStream);  // left sibling
+  platform::StoreLe32(entry + 72, kNoStream);  // right sibling
+  platform::StoreLe32(entry + 76, child);
+  platform::StoreLe32(entry + 116, start);
+  platform::StoreLe32(entry + 120, size);
 }
 
 // Header, then (after the stream) directory, FAT and DIFAT, as two buffers.

@@ -8,6 +8,8 @@
 #include <memory>
 #include <span>
 
+#include "platform/bytes.h"
+
 namespace xls {
 
 class ByteBuffer {
@@ -25,13 +27,13 @@ class ByteBuffer {
   }
 
   void U8(std::uint8_t v) { *Grow(1) = v; }
-  void U16(std::uint16_t v) { Store16(Grow(2), v); }
-  void U32(std::uint32_t v) { Store32(Grow(4), v); }
+  void U16(std::uint16_t v) { platform::StoreLe16(Grow(2), v); }
+  void U32(std::uint32_t v) { platform::StoreLe32(Grow(4), v); }
   void F64(double v) {
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    Store32(Grow(8), static_cast<std::uint32_t>(bits));
-    Store32(data_.get() + size_ - 4, static_cast<std::uint32_t>(bits >> 32));
+    platform::StoreLe32(Grow(8), static_cast<std::uint32_t>(bits));
+    platform::StoreLe32(data_.get() + size_ - 4, static_cast<std::uint32_t>(bits >> 32));
   }
   void Bytes(const void* bytes, std::size_t n) {
     if (n) std::memcpy(Grow(n), bytes, n);
@@ -40,18 +42,8 @@ class ByteBuffer {
     if (n) std::memset(Grow(n), 0, n);
   }
 
-  void Patch16(std::size_t at, std::uint16_t v) { Store16(data_.get() + at, v); }
-  void Patch32(std::size_t at, std::uint32_t v) { Store32(data_.get() + at, v); }
-
-  static void Store16(std::uint8_t* at, std::uint16_t v) {
-    at[0] = static_cast<std::uint8_t>(v);
-    at[1] = static_cast<std::uint8_t>(v >> 8);
-  }
-  static void Store32(std::uint8_t* at, std::uint32_t v) {
-    Store16(at, static_cast<std::uint16_t>(v));
-    Store16(at + 2, static_cast<std::uint16_t>(v >> 16));
-  }
-
+  void Patch16(std::size_t at, std::uint16_t v) { platform::StoreLe16(data_.get() + at, v); }
+  void Patch32(std::size_t at, std::uint32_t v) { platform::StoreLe32(data_.get() + at, v); }
  private:
   std::unique_ptr<std::uint8_t[]> data_;
   std::size_t size_ = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "recordings/xls/compound_file.h"
 #include "recordings/xls/xls_text.h"
 
@@ -69,8 +70,8 @@ class Records {
   // A record with a fixed body of `size` bytes, to be written at the result.
   std::uint8_t* Fixed(std::uint16_t type, std::uint16_t size) {
     std::uint8_t* at = out_.Grow(4 + size);
-    ByteBuffer::Store16(at, type);
-    ByteBuffer::Store16(at + 2, size);
+    platform::StoreLe16(at, type);
+    platform::StoreLe16(at + 2, size);
     return at + 4;
   }
 
@@ -83,12 +84,12 @@ class Records {
 
 void WriteBof(Records& r, std::uint16_t substream) {
   std::uint8_t* b = r.Fixed(kBof, 16);
-  ByteBuffer::Store16(b, kBiff8);
-  ByteBuffer::Store16(b + 2, substream);
-  ByteBuffer::Store16(b + 4, 0x0DBB);  // build
-  ByteBuffer::Store16(b + 6, 0x07CC);  // year
-  ByteBuffer::Store32(b + 8, 0);       // file history
-  ByteBuffer::Store32(b + 12, kBiff8); // lowest version that can read the file
+  platform::StoreLe16(b, kBiff8);
+  platform::StoreLe16(b + 2, substream);
+  platform::StoreLe16(b + 4, 0x0DBB);  // build
+  platform::StoreLe16(b + 6, 0x07CC);  // year
+  platform::StoreLe32(b + 8, 0);       // file history
+  platform::StoreLe32(b + 12, kBiff8); // lowest version that can read the file
 }
 
 void WriteEof(Records& r) { r.Fixed(kEof, 0); }
@@ -127,16 +128,16 @@ void WriteFonts(Records& r, std::vector<std::uint16_t>& units) {
 
 void WriteXf(Records& r, bool style, std::uint8_t usedAttributes) {
   std::uint8_t* b = r.Fixed(kXf, 20);
-  ByteBuffer::Store16(b, 0);                           // font
-  ByteBuffer::Store16(b + 2, 0);                       // format "General"
-  ByteBuffer::Store16(b + 4, style ? 0xFFF5 : 0x0001); // locked; a style has no parent
+  platform::StoreLe16(b, 0);                           // font
+  platform::StoreLe16(b + 2, 0);                       // format "General"
+  platform::StoreLe16(b + 4, style ? 0xFFF5 : 0x0001); // locked; a style has no parent
   b[6] = 0x20;                                         // aligned at the bottom
   b[7] = 0;
   b[8] = 0;
   b[9] = usedAttributes;
-  ByteBuffer::Store32(b + 10, 0);                      // no borders
-  ByteBuffer::Store32(b + 14, 0);
-  ByteBuffer::Store16(b + 18, 0x20C0);                 // default pattern colours
+  platform::StoreLe32(b + 10, 0);                      // no borders
+  platform::StoreLe32(b + 14, 0);
+  platform::StoreLe16(b + 18, 0x20C0);                 // default pattern colours
 }
 
 void WriteFormats(Records& r) {
@@ -144,7 +145,7 @@ void WriteFormats(Records& r) {
   for (int i = 1; i < kCellXf; ++i) WriteXf(r, true, 0xF4);
   WriteXf(r, false, 0);  // kCellXf: the cell format every cell uses
   std::uint8_t* b = r.Fixed(kStyle, 4);
-  ByteBuffer::Store16(b, 0x8000);  // built-in style on format 0
+  platform::StoreLe16(b, 0x8000);  // built-in style on format 0
   b[2] = 0;                        // "Normal"
   b[3] = 0xFF;
 }
@@ -225,18 +226,18 @@ std::uint32_t CountTextCells(const WorkbookData& book) {
 std::vector<std::size_t> WriteGlobals(Records& r, const WorkbookData& book) {
   std::vector<std::uint16_t> units;
   WriteBof(r, kGlobalsSubstream);
-  ByteBuffer::Store16(r.Fixed(kCodePage, 2), kCodePageUtf16);
+  platform::StoreLe16(r.Fixed(kCodePage, 2), kCodePageUtf16);
   std::uint8_t* w = r.Fixed(kWindow1, 18);
-  ByteBuffer::Store16(w, 0);         // position and size in twips
-  ByteBuffer::Store16(w + 2, 0);
-  ByteBuffer::Store16(w + 4, 0x4000);
-  ByteBuffer::Store16(w + 6, 0x2000);
-  ByteBuffer::Store16(w + 8, 0x0038);  // horizontal and vertical scroll bars, sheet tabs
-  ByteBuffer::Store16(w + 10, 0);      // active sheet
-  ByteBuffer::Store16(w + 12, 0);      // first visible tab
-  ByteBuffer::Store16(w + 14, 1);      // selected sheets
-  ByteBuffer::Store16(w + 16, 0x0258); // tab bar width ratio
-  ByteBuffer::Store16(r.Fixed(kDateMode, 2), 0);  // dates count from 1900
+  platform::StoreLe16(w, 0);         // position and size in twips
+  platform::StoreLe16(w + 2, 0);
+  platform::StoreLe16(w + 4, 0x4000);
+  platform::StoreLe16(w + 6, 0x2000);
+  platform::StoreLe16(w + 8, 0x0038);  // horizontal and vertical scroll bars, sheet tabs
+  platform::StoreLe16(w + 10, 0);      // active sheet
+  platform::StoreLe16(w + 12, 0);      // first visible tab
+  platform::StoreLe16(w + 14, 1);      // selected sheets
+  platform::StoreLe16(w + 16, 0x0258); // tab bar width ratio
+  platform::StoreLe16(r.Fixed(kDateMode, 2), 0);  // dates count from 1900
   WriteFonts(r, units);
   WriteFormats(r);
 
@@ -263,12 +264,12 @@ void WriteColumnInfo(Records& r, const SheetData& sheet) {
     while (last + 1 < spreadsheet::kMaxColumns && sheet.ColumnWidth(last + 1) == width) ++last;
     if (width) {
       std::uint8_t* b = r.Fixed(kColInfo, 12);
-      ByteBuffer::Store16(b, static_cast<std::uint16_t>(first));
-      ByteBuffer::Store16(b + 2, static_cast<std::uint16_t>(last));
-      ByteBuffer::Store16(b + 4, static_cast<std::uint16_t>(std::lround(*width * 256)));
-      ByteBuffer::Store16(b + 6, kCellXf);
-      ByteBuffer::Store16(b + 8, 0x0002);  // width set by the user
-      ByteBuffer::Store16(b + 10, 0);
+      platform::StoreLe16(b, static_cast<std::uint16_t>(first));
+      platform::StoreLe16(b + 2, static_cast<std::uint16_t>(last));
+      platform::StoreLe16(b + 4, static_cast<std::uint16_t>(std::lround(*width * 256)));
+      platform::StoreLe16(b + 6, kCellXf);
+      platform::StoreLe16(b + 8, 0x0002);  // width set by the user
+      platform::StoreLe16(b + 10, 0);
     }
     first = last + 1;
   }
@@ -287,20 +288,20 @@ void WriteCell(Records& r, std::uint16_t row, const Cell& cell) {
   std::uint32_t rk;
   if (cell.kind == CellKind::Text) {
     b = r.Fixed(kLabelSst, 10);
-    ByteBuffer::Store32(b + 6, cell.text);
+    platform::StoreLe32(b + 6, cell.text);
   } else if (ToRk(cell.number, rk)) {
     b = r.Fixed(kRk, 10);
-    ByteBuffer::Store32(b + 6, rk);
+    platform::StoreLe32(b + 6, rk);
   } else {
     b = r.Fixed(kNumber, 14);
     std::uint64_t bits;
     std::memcpy(&bits, &cell.number, sizeof bits);
-    ByteBuffer::Store32(b + 6, static_cast<std::uint32_t>(bits));
-    ByteBuffer::Store32(b + 10, static_cast<std::uint32_t>(bits >> 32));
+    platform::StoreLe32(b + 6, static_cast<std::uint32_t>(bits));
+    platform::StoreLe32(b + 10, static_cast<std::uint32_t>(bits >> 32));
   }
-  ByteBuffer::Store16(b, row);
-  ByteBuffer::Store16(b + 2, cell.column);
-  ByteBuffer::Store16(b + 4, kCellXf);
+  platform::StoreLe16(b, row);
+  platform::StoreLe16(b + 2, cell.column);
+  platform::StoreLe16(b + 4, kCellXf);
 }
 
 // The rows in blocks of 32, each block its ROW records, its cells and a DBCELL
@@ -315,13 +316,13 @@ std::vector<std::uint32_t> WriteCellTable(Records& r, const SheetData& sheet) {
     for (std::size_t i = blockStart; i < blockEnd; ++i) {
       if (rows[i].empty()) continue;
       std::uint8_t* b = r.Fixed(kRow, 16);
-      ByteBuffer::Store16(b, static_cast<std::uint16_t>(i));
-      ByteBuffer::Store16(b + 2, rows[i].front().column);
-      ByteBuffer::Store16(b + 4, static_cast<std::uint16_t>(rows[i].back().column + 1));
-      ByteBuffer::Store16(b + 6, kDefaultRowTwips);
-      ByteBuffer::Store32(b + 8, 0);
-      ByteBuffer::Store16(b + 12, 0x0100);
-      ByteBuffer::Store16(b + 14, kCellXf);
+      platform::StoreLe16(b, static_cast<std::uint16_t>(i));
+      platform::StoreLe16(b + 2, rows[i].front().column);
+      platform::StoreLe16(b + 4, static_cast<std::uint16_t>(rows[i].back().column + 1));
+      platform::StoreLe16(b + 6, kDefaultRowTwips);
+      platform::StoreLe32(b + 8, 0);
+      platform::StoreLe16(b + 12, 0x0100);
+      platform::StoreLe16(b + 14, kCellXf);
     }
     if (r.out().Size() == rowsStart) continue;  // no row of this block holds a cell
     firstCells.clear();
@@ -376,18 +377,18 @@ void WriteSheet(Records& r, const SheetData& sheet, bool selected) {
   r.End();
 
   std::uint8_t* h = r.Fixed(kDefaultRowHeight, 4);
-  ByteBuffer::Store16(h, 0);
-  ByteBuffer::Store16(h + 2, kDefaultRowTwips);
+  platform::StoreLe16(h, 0);
+  platform::StoreLe16(h + 2, kDefaultRowTwips);
   r.out().Patch32(indexBody + 12, static_cast<std::uint32_t>(r.out().Size()));
-  ByteBuffer::Store16(r.Fixed(kDefColWidth, 2), 8);
+  platform::StoreLe16(r.Fixed(kDefColWidth, 2), 8);
   WriteColumnInfo(r, sheet);
 
   std::uint8_t* d = r.Fixed(kDimensions, 14);
-  ByteBuffer::Store32(d, empty ? 0 : static_cast<std::uint32_t>(firstRow));
-  ByteBuffer::Store32(d + 4, empty ? 0 : static_cast<std::uint32_t>(lastRow));
-  ByteBuffer::Store16(d + 8, empty ? 0 : firstColumn);
-  ByteBuffer::Store16(d + 10, empty ? 0 : lastColumn);
-  ByteBuffer::Store16(d + 12, 0);
+  platform::StoreLe32(d, empty ? 0 : static_cast<std::uint32_t>(firstRow));
+  platform::StoreLe32(d + 4, empty ? 0 : static_cast<std::uint32_t>(lastRow));
+  platform::StoreLe16(d + 8, empty ? 0 : firstColumn);
+  platform::StoreLe16(d + 10, empty ? 0 : lastColumn);
+  platform::StoreLe16(d + 12, 0);
 
   const std::vector<std::uint32_t> dbCells = WriteCellTable(r, sheet);
   for (std::size_t i = 0; i < dbCells.size(); ++i) {
@@ -397,10 +398,10 @@ void WriteSheet(Records& r, const SheetData& sheet, bool selected) {
   std::uint8_t* w = r.Fixed(kWindow2, 18);
   // Grid lines, headings, zeros, outline symbols, default grid colour; the
   // first sheet is also the selected and shown one.
-  ByteBuffer::Store16(w, selected ? 0x06B6 : 0x00B6);
-  ByteBuffer::Store16(w + 2, 0);   // top row
-  ByteBuffer::Store16(w + 4, 0);   // left column
-  ByteBuffer::Store16(w + 6, 0x40);  // heading colour: automatic
+  platform::StoreLe16(w, selected ? 0x06B6 : 0x00B6);
+  platform::StoreLe16(w + 2, 0);   // top row
+  platform::StoreLe16(w + 4, 0);   // left column
+  platform::StoreLe16(w + 6, 0x40);  // heading colour: automatic
   std::memset(w + 8, 0, 10);
   WriteEof(r);
 }
