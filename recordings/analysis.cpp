@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/profile.h"
+#include "recordings/settings.h"
 #include "recordings/model.h"
 
 namespace recordings {
@@ -166,10 +166,10 @@ void AnalysisResults::ClearSummaries() {
 
 void AnalyseRecording(AnalysisResults& results) {
   results.ClearSummaries();
-  results.saturationsHigh = platform::ReadSetting("SaturationsHigh", 94);
-  results.saturationsLow = platform::ReadSetting("SaturationsLow", 88);
-  results.prHigh = platform::ReadSetting("PrHigh", 150);
-  results.prLow = platform::ReadSetting("PrLow", 60);
+  results.saturationsHigh = settings::Read(settings::kSaturationsHigh);
+  results.saturationsLow = settings::Read(settings::kSaturationsLow);
+  results.prHigh = settings::Read(settings::kPrHigh);
+  results.prLow = settings::Read(settings::kPrLow);
   ComputeStats(std::clamp(g_sampleCount, 0, kMaxSamples), results.saturationsHigh,
                results.saturationsLow, results.prHigh, results.prLow);
   DetectEvents(results);
@@ -177,9 +177,9 @@ void AnalyseRecording(AnalysisResults& results) {
 
 void DetectEvents(AnalysisResults& results) {
   const int n = std::clamp(g_sampleCount, 0, kMaxSamples);
-  EventMachine spo2(results.spo2, platform::ReadSetting("DesaturationsEvent", 4),
+  EventMachine spo2(results.spo2, settings::Read(settings::kDesaturationsEvent),
                     kMinDesaturationLength);
-  EventMachine pulse(results.pulse, platform::ReadSetting("PulseEvent", 6),
+  EventMachine pulse(results.pulse, settings::Read(settings::kPulseEvent),
                      kMinPulseEventLength);
   for (int i = 0; i + 1 < n; ++i) {
     const SampleRecord& prev = g_samples[i];

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "platform/profile.h"
+#include "recordings/settings.h"
+#include "recordings/device_models.h"
 
 namespace recordings {
 
@@ -39,17 +40,10 @@ void MakeIdCurrent(int id) {
   g_patient.id = id;
   g_sampleCount = n;
   if (n == 0) return;
-  switch (g_deviceModel) {
-    case 1:
-    case 3:
-    case 4:
-    case 11:
-      std::reverse_copy(source, source + n, g_samples);
-      break;
-    default:
-      std::memcpy(g_samples, source, static_cast<std::size_t>(n) * sizeof(SampleRecord));
-      break;
-  }
+  if (DeviceModelOf(g_deviceModel).reverseCopyOnDone)
+    std::reverse_copy(source, source + n, g_samples);
+  else
+    std::memcpy(g_samples, source, static_cast<std::size_t>(n) * sizeof(SampleRecord));
 }
 
 bool AppendIdSample(const SampleRecord& sample) {
@@ -69,7 +63,7 @@ bool AppendIdSample(const SampleRecord& sample) {
 }
 
 DisplayUnits ToDisplayUnits(const PatientRecord& record) {
-  const int unit = platform::ReadSetting("UnitSetup", 0);
+  const int unit = settings::Read(settings::kUnitSetup);
   DisplayUnits out{};
   out.metric = unit != 0;
   if (out.metric) {

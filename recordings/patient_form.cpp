@@ -8,7 +8,7 @@
 #include "platform/dialog_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
-#include "platform/profile.h"
+#include "recordings/settings.h"
 #include "recordings/patient_block.h"
 #include "recordings/patient_file.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kNameChars = sizeof(PatientRecord::name);
 
-int UnitSetup() { return platform::ReadSetting("UnitSetup", 0); }
+int UnitSetup() { return settings::Read(settings::kUnitSetup); }
 
 // A display value as the dialog shows it: printed without decimals (so
 // rounded to the nearest whole number) and read back.

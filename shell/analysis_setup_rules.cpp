@@ -1,26 +1,27 @@
 #include "shell/analysis_setup_rules.h"
 
 #include "platform/dialog_numbers.h"
-#include "platform/profile.h"
 
 namespace app {
 
 unsigned StoredAnalysisValue(int row) {
   const AnalysisRow& r = kAnalysisRows[row];
-  const int stored = platform::ReadSetting(r.key, static_cast<int>(r.defaultValue));
-  return stored == 0 ? r.defaultValue : static_cast<unsigned>(stored);
+  const int stored = recordings::settings::Read(r);
+  return static_cast<unsigned>(stored == 0 ? r.defaultValue : stored);
 }
 
 void WriteAnalysisValues(const AnalysisValues& values) {
   for (int row = 0; row < kAnalysisRowCount; ++row)
-    platform::WriteSetting(kAnalysisRows[row].key, static_cast<int>(values[row]));
+    recordings::settings::Write(kAnalysisRows[row], static_cast<int>(values[row]));
 }
 
 unsigned SpinAnalysisValue(int row, unsigned value, bool upArrow) {
   const AnalysisRow& r = kAnalysisRows[row];
   value = upArrow ? value + 1 : value - 1;
-  if (value > r.max) value = r.max;
-  if (value < r.min) value = r.min;
+  const auto min = static_cast<unsigned>(r.min);
+  const auto max = static_cast<unsigned>(r.max);
+  if (value > max) value = max;
+  if (value < min) value = min;
   return value;
 }
 
@@ -29,7 +30,8 @@ LeaveAnswer CheckLeftField(int row, const std::string& text) {
   if (value <= 0) return LeaveAnswer::Nothing;
   const AnalysisRow& r = kAnalysisRows[row];
   const auto v = static_cast<unsigned>(value);
-  return v >= r.min && v <= r.max ? LeaveAnswer::Take : LeaveAnswer::Restore;
+  return v >= static_cast<unsigned>(r.min) && v <= static_cast<unsigned>(r.max) ? LeaveAnswer::Take
+                                                                                 : LeaveAnswer::Restore;
 }
 
 bool ChangedFieldRestores(const std::string& text) { return platform::ReadSignedField(text) == 0; }

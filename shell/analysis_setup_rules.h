@@ -6,14 +6,13 @@
 #include <array>
 #include <string>
 
+#include "recordings/settings.h"
+
 namespace app {
 
-struct AnalysisRow {
-  const char* key;        // in section "setup" of the settings file
-  unsigned defaultValue;
-  unsigned min;           // the range, both ends included
-  unsigned max;
-  int rangeMessage;       // string ID shown for a value outside the range
+// The row's settings key with its default and range, and the dialog's parts.
+struct AnalysisRow : recordings::settings::IntKey {
+  int rangeMessage;  // string ID shown for a value outside the range
   int editId;
   int spinId;
 };
@@ -21,12 +20,12 @@ struct AnalysisRow {
 inline constexpr int kAnalysisRowCount = 6;
 
 inline constexpr std::array<AnalysisRow, kAnalysisRowCount> kAnalysisRows{{
-    {"SaturationsHigh", 94, 40, 100, 59141, 1016, 1023},
-    {"SaturationsLow", 88, 40, 100, 59141, 1017, 1024},
-    {"PrHigh", 150, 15, 300, 59142, 1018, 1025},
-    {"PrLow", 60, 15, 300, 59142, 1019, 1026},
-    {"DesaturationsEvent", 4, 1, 20, 59143, 1020, 1027},
-    {"PulseEvent", 6, 1, 20, 59143, 1021, 1028},
+    {recordings::settings::kSaturationsHigh, 59141, 1016, 1023},
+    {recordings::settings::kSaturationsLow, 59141, 1017, 1024},
+    {recordings::settings::kPrHigh, 59142, 1018, 1025},
+    {recordings::settings::kPrLow, 59142, 1019, 1026},
+    {recordings::settings::kDesaturationsEvent, 59143, 1020, 1027},
+    {recordings::settings::kPulseEvent, 59143, 1021, 1028},
 }};
 
 using AnalysisValues = std::array<unsigned, kAnalysisRowCount>;

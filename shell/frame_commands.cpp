@@ -1,7 +1,7 @@
 #include "shell/frame_commands.h"
 
 #include "platform/messages.h"
-#include "platform/profile.h"
+#include "recordings/settings.h"
 #include "recordings/analysis.h"
 #include "recordings/model.h"
 
@@ -35,9 +35,9 @@ void FrameCommands::OnAnalysisSetup() {
 }
 
 void FrameCommands::OnUnitSetup() {
-  if (!lastUnit_) lastUnit_ = platform::ReadSetting("UnitSetup", 0);
+  if (!lastUnit_) lastUnit_ = recordings::settings::Read(recordings::settings::kUnitSetup);
   dialogs_.UnitSetup();
-  const int unit = platform::ReadSetting("UnitSetup", 0);
+  const int unit = recordings::settings::Read(recordings::settings::kUnitSetup);
   if (unit != *lastUnit_) {
     state_.RepaintLastView();
     lastUnit_ = unit;

@@ -24,7 +24,7 @@ wxString ControlName(int id) { return wxString::Format("%d", id); }
 }  // namespace
 
 CAnalysisSetup::CAnalysisSetup() {
-  for (int row = 0; row < kAnalysisRowCount; ++row) Value(row) = kAnalysisRows[row].defaultValue;
+  for (int row = 0; row < kAnalysisRowCount; ++row) Value(row) = static_cast<unsigned>(kAnalysisRows[row].defaultValue);
 }
 
 unsigned& CAnalysisSetup::Value(int row) { return this->*kValueMembers[row]; }

@@ -4,7 +4,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "ui/controls/resources.h"
-#include "platform/profile.h"
+#include "recordings/settings.h"
 
 bool CDlgUnitSetup::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, 151)) return false;
@@ -14,7 +14,7 @@ bool CDlgUnitSetup::Create(wxWindow* parent) {
   m_neither = new wxRadioButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(0, 0));
   m_neither->Hide();
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
-  m_nUnit = platform::ReadSetting("UnitSetup", 0);
+  m_nUnit = recordings::settings::Read(recordings::settings::kUnitSetup);
   ToControls();
   return true;
 }
@@ -34,6 +34,6 @@ void CDlgUnitSetup::FromControls() {
 
 void CDlgUnitSetup::OnOkButton() {
   FromControls();
-  platform::WriteSetting("UnitSetup", m_nUnit);
+  recordings::settings::Write(recordings::settings::kUnitSetup, m_nUnit);
   EndModal(wxID_OK);
 }
