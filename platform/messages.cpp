@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/strings.h"
+#include "res/ids.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,7 @@ MessageSink*& CurrentSink() {
 }
 
 int Deliver(MessageRequest request) {
-  request.caption = AppStrings().Get(kAppNameStringId);
+  request.caption = AppStrings().Get(res::str::kAppName);
   if (MessageSink* sink = CurrentSink()) return sink->Show(request);
   std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
   return request.buttons == MsgButtons::YesNo ? IDYES : IDOK;

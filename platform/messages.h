@@ -59,6 +59,4 @@ class RecordingMessageSink : public MessageSink {
   int answer = IDOK;
 };
 
-inline constexpr int kAppNameStringId = 57344;
-
 }  // namespace platform

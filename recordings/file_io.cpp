@@ -8,11 +8,11 @@
 
 #include "platform/messages.h"
 #include "platform/replace_file.h"
+#include "res/ids.h"
 
 namespace recordings {
 
 namespace {
-constexpr int kCannotCreateFile = 170;  // "Can't create the file"
 
 std::string FileName(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -84,7 +84,7 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
     case platform::ReplaceResult::Done:
       return true;
     case platform::ReplaceResult::CannotCreate:
-      platform::MessageBoxId(kCannotCreateFile);
+      platform::MessageBoxId(res::str::kCannotCreateFile);
       return false;
     case platform::ReplaceResult::WriteFailed:
       ShowFileError(path, "it could not be written whole (" + LastSystemError() + ")");

@@ -4,6 +4,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/strings.h"
+#include "res/ids.h"
 
 namespace recordings {
 
@@ -17,7 +18,7 @@ PatientBlockValues MakePatientBlock(const PatientRecord& record) {
   PatientBlockValues v;
   v.id = std::to_string(record.id);
   v.name = FieldText(record.name, sizeof record.name);
-  v.gender = platform::Utf8ToCp1252(platform::AppStrings().Get(record.gender == 0 ? 186 : 185));
+  v.gender = platform::Utf8ToCp1252(platform::AppStrings().Get(record.gender == 0 ? res::str::kMale : res::str::kFemale));
   v.age = std::to_string(record.age);
   v.height = units.heightText;
   v.weight = units.weightText;

@@ -11,6 +11,7 @@
 #include "recordings/settings.h"
 #include "recordings/patient_block.h"
 #include "recordings/patient_file.h"
+#include "res/ids.h"
 
 namespace recordings {
 
@@ -60,9 +61,12 @@ struct NumberRule {
 };
 
 NumberRule RuleFor(PatientField field, bool metric) {
-  if (field == PatientField::Age) return {3, 200, 163};
-  if (field == PatientField::Height) return metric ? NumberRule{4, 400, 210} : NumberRule{4, 157, 115};
-  return metric ? NumberRule{5, 1000, 162} : NumberRule{5, 2203, 219};  // the weight
+  if (field == PatientField::Age) return {3, 200, res::str::kAgeRange};
+  if (field == PatientField::Height) return metric ? NumberRule{4, 400, res::str::kHeightRangeMetric}
+                                                : NumberRule{4, 157, res::str::kHeightRangeImperial};
+  // The weight.
+  return metric ? NumberRule{5, 1000, res::str::kWeightRangeMetric}
+                : NumberRule{5, 2203, res::str::kWeightRangeImperial};
 }
 
 // Stores g_patient, just filled from the dialog, as the record of its ID. An
@@ -115,7 +119,7 @@ bool PatientForm::FromTexts(const PatientFieldTexts& texts) {
 FieldCorrection PatientForm::CheckField(PatientField field, const std::string& text) {
   if (field == PatientField::Name) {
     if (CharCount(text) <= kNameChars) return {};
-    platform::MessageBoxId(161);
+    platform::MessageBoxId(res::str::kNameTooLong);
     name = platform::Utf8PrefixFitting(text, kNameChars);
     return {true, name, true};
   }
@@ -156,20 +160,20 @@ bool SavePatientInfo(const PatientForm& form, const std::string& patientFile) {
   PutField(g_patient.text50b, form.text50b);
   PutField(g_patient.text90, form.text90);
   g_patient.unitFlag = UnitSetup();
-  if (!StoreFilledRecord(before, patientFile, 169)) return false;
+  if (!StoreFilledRecord(before, patientFile, res::str::kPatientIdInvalid)) return false;
   g_idInfoEntry[g_patient.id - 1].infoSaved = 1;
   return true;
 }
 
 bool ConfirmDeletePatientInfo() {
-  return platform::MessageBoxId(157, platform::MsgButtons::OkCancel) == platform::IDOK;
+  return platform::MessageBoxId(res::str::kDeletePatientQuestion, platform::MsgButtons::OkCancel) == platform::IDOK;
 }
 
 bool DeletePatientInfo(PatientForm& form, const std::string& patientFile) {
   const PatientRecord before = g_patient;
   g_patient = PatientRecord{};
   g_patient.id = platform::ReadSignedField(form.idText);
-  if (!StoreFilledRecord(before, patientFile, 158)) return false;
+  if (!StoreFilledRecord(before, patientFile, res::str::kDeleteIdInvalid)) return false;
   form.age = 0;
   form.height = 0;
   form.weight = 0;

@@ -7,13 +7,12 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "recordings/file_io.h"
+#include "res/ids.h"
 
 namespace recordings {
 
 namespace {
 
-constexpr int kCannotOpenFile = 156;       // "can't open the file"
-constexpr int kPatientIdInvalid = 169;     // "Patient ID invalidate"
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kLongMarker = 0xFFFF;
 constexpr std::uint32_t kLongestTitle = 0xFFFFFFFEu;
@@ -138,7 +137,7 @@ bool WriteSavedRecording(const std::string& path) {
       g_reportTitle);
   if (!WriteNewFile(path, bytes)) return false;
   if (!IsValidId(g_samples[0].id)) {
-    platform::MessageBoxId(kPatientIdInvalid);
+    platform::MessageBoxId(res::str::kPatientIdInvalid);
     return false;
   }
   return true;
@@ -147,7 +146,7 @@ bool WriteSavedRecording(const std::string& path) {
 bool ReadSavedRecording(const std::string& path) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes) {
-    platform::MessageBoxId(kCannotOpenFile);
+    platform::MessageBoxId(res::str::kCannotOpenFile);
     return false;
   }
   SavedRecording file;
@@ -156,7 +155,7 @@ bool ReadSavedRecording(const std::string& path) {
       ApplySavedRecording(file);
       return true;
     case SavedFileStatus::BadCount:
-      platform::MessageBoxId(kCannotOpenFile);
+      platform::MessageBoxId(res::str::kCannotOpenFile);
       return false;
     case SavedFileStatus::Incomplete:
       ShowFileError(path, "the file is incomplete: it ends before the recording it holds, "

@@ -1,6 +1,7 @@
-// Every resource number the main program uses, named once: its commands,
-// strings, dialogs and the controls on them. The resource files (strings.cpp,
-// pulvane.xrc, accelerators.txt) carry the same numbers.
+// Every resource number the main program's code uses, named once: its
+// commands, strings, dialogs, the controls on them, its menu and bitmaps. The
+// resources themselves (strings.cpp, pulvane.xrc, accelerators.txt and a
+// resource bundle) carry the same numbers.
 #pragma once
 
 // The commands, by their resource numbers.
@@ -31,3 +32,97 @@ inline constexpr int kUnitSetup = 32817;
 inline constexpr int kExportEventReport = 32818;
 
 }  // namespace res::cmd
+
+// Texts of the string table.
+namespace res::str {
+
+inline constexpr int kHeightRangeImperial = 115;  // "scope : 0 - 157,Please ReInput"
+inline constexpr int kProgramTitle = 128;         // the main frame's caption
+inline constexpr int kCreateServerFailed = 154;   // "Create Excel service failed !"
+inline constexpr int kCannotOpenFile = 156;       // "can't open the file"
+inline constexpr int kDeletePatientQuestion = 157;
+inline constexpr int kDeleteIdInvalid = 158;      // "Patient ID invalidate", Delete Info
+inline constexpr int kNameTooLong = 161;          // "... 30 or less characters ..."
+inline constexpr int kWeightRangeMetric = 162;    // "scope : 0 - 1000,Please ReInput"
+inline constexpr int kAgeRange = 163;             // "scope : 0 - 200,Please ReInput"
+inline constexpr int kSelectPatientId = 164;
+inline constexpr int kTitleTooLong = 165;         // "... 60 or less characters ..."
+inline constexpr int kCannotOpenPatientFile = 166;
+inline constexpr int kAlreadyRunning = 167;       // "You have Run one"
+inline constexpr int kConnectSucceed = 168;
+inline constexpr int kPatientIdInvalid = 169;     // "Patient ID invalidate"
+inline constexpr int kCannotCreateFile = 170;
+inline constexpr int kFemale = 185;
+inline constexpr int kMale = 186;
+inline constexpr int kHeightRangeMetric = 210;    // "scope : 0 - 400,Please ReInput"
+inline constexpr int kWeightRangeImperial = 219;  // "scope : 0 - 2203,Please ReInput"
+inline constexpr int kAppName = 57344;            // message box captions, the program's name
+inline constexpr int kPageLabel = 59140;          // "Page:          "
+inline constexpr int kSaturationRange = 59141;    // "... between 40 and 100 !"
+inline constexpr int kPulseRateRange = 59142;     // "... between 15 and 300 !"
+inline constexpr int kEventRange = 59143;         // "... between 1 and 20 !"
+inline constexpr int kSaturationOrder = 59147;    // SpO2 high must exceed low
+inline constexpr int kPulseRateOrder = 59148;     // PR high must exceed low
+
+}  // namespace res::str
+
+// Dialogs.
+namespace res::dlg {
+
+inline constexpr int kAbout = 100;
+inline constexpr int kPatientInfo = 132;
+inline constexpr int kOtherIdSelect = 134;
+inline constexpr int kModifyTitle = 139;
+inline constexpr int kSplash = 141;
+inline constexpr int kAnalysisSetup = 149;
+inline constexpr int kUnitSetup = 151;
+inline constexpr int kProgress = 216;
+inline constexpr int kSetRollStep = 224;
+
+}  // namespace res::dlg
+
+// Controls, by the dialog that holds them.
+namespace res::ctl {
+
+// The patient information dialog.
+inline constexpr int kPatientId = 1005;
+inline constexpr int kPatientName = 1006;
+inline constexpr int kPatientGender = 1007;
+inline constexpr int kPatientAge = 1008;
+inline constexpr int kPatientHeight = 1012;
+inline constexpr int kPatientWeight = 1013;
+inline constexpr int kHeightUnit = 1041;
+inline constexpr int kWeightUnit = 1042;
+// The other-ID selection.
+inline constexpr int kOtherIdList = 1013;
+// The report title dialog.
+inline constexpr int kTitleEdit = 1016;
+// The analysis setup: one field and one spin button per limit, in the order
+// SpO2 high, SpO2 low, PR high, PR low, desaturation event, pulse event.
+inline constexpr int kAnalysisEdits[] = {1016, 1017, 1018, 1019, 1020, 1021};
+inline constexpr int kAnalysisSpins[] = {1023, 1024, 1025, 1026, 1027, 1028};
+// The unit setup: inch and pound, centimetre and kilogram.
+inline constexpr int kUnitImperial = 1039;
+inline constexpr int kUnitMetric = 1040;
+// The progress box.
+inline constexpr int kProgressBar = 1053;
+// The roll step dialog.
+inline constexpr int kRollStepEdit = 1016;
+inline constexpr int kRollStepSpin = 1057;
+
+}  // namespace res::ctl
+
+// The main frame's menu.
+namespace res::menu {
+
+inline constexpr int kMain = 128;
+
+}  // namespace res::menu
+
+// Bitmaps.
+namespace res::bmp {
+
+inline constexpr int kToolBar = 128;
+inline constexpr int kBackground = 131;
+
+}  // namespace res::bmp

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "recordings/settings.h"
+#include "res/ids.h"
 
 namespace app {
 
@@ -20,12 +21,18 @@ struct AnalysisRow : recordings::settings::IntKey {
 inline constexpr int kAnalysisRowCount = 6;
 
 inline constexpr std::array<AnalysisRow, kAnalysisRowCount> kAnalysisRows{{
-    {recordings::settings::kSaturationsHigh, 59141, 1016, 1023},
-    {recordings::settings::kSaturationsLow, 59141, 1017, 1024},
-    {recordings::settings::kPrHigh, 59142, 1018, 1025},
-    {recordings::settings::kPrLow, 59142, 1019, 1026},
-    {recordings::settings::kDesaturationsEvent, 59143, 1020, 1027},
-    {recordings::settings::kPulseEvent, 59143, 1021, 1028},
+    {recordings::settings::kSaturationsHigh, res::str::kSaturationRange, res::ctl::kAnalysisEdits[0],
+     res::ctl::kAnalysisSpins[0]},
+    {recordings::settings::kSaturationsLow, res::str::kSaturationRange, res::ctl::kAnalysisEdits[1],
+     res::ctl::kAnalysisSpins[1]},
+    {recordings::settings::kPrHigh, res::str::kPulseRateRange, res::ctl::kAnalysisEdits[2],
+     res::ctl::kAnalysisSpins[2]},
+    {recordings::settings::kPrLow, res::str::kPulseRateRange, res::ctl::kAnalysisEdits[3],
+     res::ctl::kAnalysisSpins[3]},
+    {recordings::settings::kDesaturationsEvent, res::str::kEventRange, res::ctl::kAnalysisEdits[4],
+     res::ctl::kAnalysisSpins[4]},
+    {recordings::settings::kPulseEvent, res::str::kEventRange, res::ctl::kAnalysisEdits[5],
+     res::ctl::kAnalysisSpins[5]},
 }};
 
 using AnalysisValues = std::array<unsigned, kAnalysisRowCount>;
@@ -37,7 +44,8 @@ struct AnalysisPair {
   int message;
 };
 
-inline constexpr std::array<AnalysisPair, 2> kAnalysisPairs{{{0, 1, 59147}, {2, 3, 59148}}};
+inline constexpr std::array<AnalysisPair, 2> kAnalysisPairs{
+    {{0, 1, res::str::kSaturationOrder}, {2, 3, res::str::kPulseRateOrder}}};
 
 // The row's value as the settings file holds it, or its default. A stored 0
 // (only a hand-edited file holds one) also gives the default: 0 is the text

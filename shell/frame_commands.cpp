@@ -4,6 +4,7 @@
 #include "recordings/settings.h"
 #include "recordings/analysis.h"
 #include "recordings/model.h"
+#include "res/ids.h"
 
 namespace app {
 
@@ -58,7 +59,7 @@ bool FrameCommands::OnDeviceChange(unsigned event) {
 void FrameCommands::OnFindBluetoothRadio() {
   recordings::g_linkMode = 0;
   if (dialogs_.BluetoothPairing() != 1) return;
-  platform::MessageBoxId(168);
+  platform::MessageBoxId(res::str::kConnectSucceed);
   dialogs_.CaptureDialog();
 }
 

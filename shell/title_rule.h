@@ -9,7 +9,6 @@
 namespace app {
 
 inline constexpr std::size_t kMaxTitleChars = 60;
-inline constexpr int kTitleTooLongMessage = 165;
 
 // The first 60 characters of a longer title (UTF-8, counted in characters),
 // or nothing when the title is within the limit.

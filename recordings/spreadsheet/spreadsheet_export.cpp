@@ -8,6 +8,7 @@
 #include "recordings/patient_block.h"
 #include "recordings/spreadsheet/spreadsheet_dispatch.h"
 #include "recordings/spreadsheet/spreadsheet_dispids.h"
+#include "res/ids.h"
 
 namespace recordings {
 namespace {
@@ -16,7 +17,6 @@ using automation::CallResult;
 using automation::DispatchPtr;
 using automation::Variant;
 
-constexpr int kCreateServerFailedMessage = 154;
 constexpr int kColumnWidth = 10;
 constexpr int kFirstSampleRow = 5;
 constexpr int kHeaderRow = 4;
@@ -177,7 +177,7 @@ bool ExportSpreadsheet(const std::string& path, const PatientRecord& patient,
 
   ServerObjects objects;
   if (!objects.application.CreateDispatch(spreadsheet::kProgId)) {
-    platform::MessageBoxId(kCreateServerFailedMessage);
+    platform::MessageBoxId(res::str::kCreateServerFailed);
     progress.Close();
     return false;
   }

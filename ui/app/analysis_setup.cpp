@@ -8,6 +8,7 @@
 #include "ui/controls/field_events.h"
 #include "ui/controls/resources.h"
 #include "platform/messages.h"
+#include "res/ids.h"
 
 using app::kAnalysisRows;
 using app::kAnalysisRowCount;
@@ -18,8 +19,6 @@ constexpr std::array<unsigned CAnalysisSetup::*, kAnalysisRowCount> kValueMember
     &CAnalysisSetup::m_nSaturationsHigh, &CAnalysisSetup::m_nSaturationsLow,
     &CAnalysisSetup::m_nPrHigh,          &CAnalysisSetup::m_nPrLow,
     &CAnalysisSetup::m_nDesaturationsEvent, &CAnalysisSetup::m_nPulseEvent};
-
-wxString ControlName(int id) { return wxString::Format("%d", id); }
 
 }  // namespace
 
@@ -38,10 +37,10 @@ app::AnalysisValues CAnalysisSetup::Values() const {
 }
 
 bool CAnalysisSetup::Create(wxWindow* parent) {
-  if (!app::Resources::Get().LoadDialog(this, parent, 149)) return false;
+  if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kAnalysisSetup)) return false;
   for (int row = 0; row < kAnalysisRowCount; ++row) {
-    auto* edit = dynamic_cast<CEditEx*>(FindWindow(ControlName(kAnalysisRows[row].editId)));
-    auto* spin = FindWindow(ControlName(kAnalysisRows[row].spinId));
+    auto* edit = dynamic_cast<CEditEx*>(FindWindow(app::ControlName(kAnalysisRows[row].editId)));
+    auto* spin = FindWindow(app::ControlName(kAnalysisRows[row].spinId));
     if (!edit || !spin) return false;
     m_edits[row] = edit;
     edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));  // a digits-only field

@@ -16,6 +16,7 @@
 #include "recordings/model.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
+#include "res/ids.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ CQV410App::~CQV410App() = default;
 bool CQV410App::InitInstance() {
   // The settings and the patient file are the program's; the framework
   // parses no command line, so a file name given there opens nothing.
-  SetAppName(app::Resources::String(57344));
+  SetAppName(app::Resources::String(res::str::kAppName));
 
   m_instance = std::make_unique<wxSingleInstanceChecker>();
   if (m_instance->Create("PreventSecondInstance", app::InstanceLockFolder()) &&
       m_instance->IsAnotherRunning()) {
-    platform::MessageBoxId(167);
+    platform::MessageBoxId(res::str::kAlreadyRunning);
     return false;
   }
 

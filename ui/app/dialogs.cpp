@@ -1,9 +1,10 @@
 #include "ui/app/dialogs.h"
 
 #include "ui/controls/resources.h"
+#include "res/ids.h"
 
-bool CSplashDlg::Create() { return app::Resources::Get().LoadDialog(this, nullptr, 141); }
+bool CSplashDlg::Create() { return app::Resources::Get().LoadDialog(this, nullptr, res::dlg::kSplash); }
 
 bool CAboutDlg::Create(wxWindow* parent) {
-  return app::Resources::Get().LoadDialog(this, parent, 100);
+  return app::Resources::Get().LoadDialog(this, parent, res::dlg::kAbout);
 }

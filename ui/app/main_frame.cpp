@@ -16,12 +16,13 @@
 #include "ui/app/menu_keys.h"
 #include "ui/recordings/user_info.h"
 #include "res/bitmaps.h"
+#include "res/ids.h"
 
 using app::Resources;
 namespace cmd = app::cmd;
 
 CMainFrame::CMainFrame(wxDocManager* manager, std::unique_ptr<app::FrameDialogs> dialogs)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, Resources::String(128), wxDefaultPosition,
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, Resources::String(res::str::kProgramTitle), wxDefaultPosition,
                           wxSize(1024, 720), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
       m_docManager(manager),
       m_dialogs(std::move(dialogs)),
@@ -39,7 +40,7 @@ bool CMainFrame::OnCreate(int splashMs) {
   if (!CreateToolBar128() || !CreateStatusBar5()) return false;
 
   const std::vector<wxAcceleratorEntry> keys = Resources::Get().Accelerators();
-  wxMenuBar* menus = Resources::Get().LoadMenuBar(128);
+  wxMenuBar* menus = Resources::Get().LoadMenuBar(res::menu::kMain);
   if (menus) app::KeepMenuKeysToTheTable(*menus, keys);
   SetMenuBar(menus);
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
@@ -49,7 +50,7 @@ bool CMainFrame::OnCreate(int splashMs) {
 
   m_wndMdiClient = new CMdiClient;
   if (!m_wndMdiClient->Create(this)) return false;
-  m_wndMdiClient->SetBitmap(131);
+  m_wndMdiClient->SetBitmap(res::bmp::kBackground);
 
   BindCommands();
   m_deviceMonitor = std::make_unique<app::DeviceArrivalMonitor>([this] {
@@ -79,7 +80,7 @@ void CMainFrame::ShowSplash(int splashMs) {
 bool CMainFrame::CreateToolBar128() {
   m_wndToolBar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TOP, wxID_ANY);
   if (!m_wndToolBar) return false;
-  const wxBitmap strip = Resources::Get().Bitmap(128);
+  const wxBitmap strip = Resources::Get().Bitmap(res::bmp::kToolBar);
   if (!strip.IsOk() || strip.GetWidth() < 7 * 17) return false;
   m_wndToolBar->SetToolBitmapSize(wxSize(17, 17));
   // Seven images of 17 by 17 pixels, one per button, separators take none.
@@ -101,7 +102,7 @@ bool CMainFrame::CreateToolBar128() {
 bool CMainFrame::CreateStatusBar5() {
   m_wndStatusBar = CreateStatusBar(5);
   if (!m_wndStatusBar) return false;
-  const wxString page = Resources::String(59140);
+  const wxString page = Resources::String(res::str::kPageLabel);
   int widths[5] = {-1, m_wndStatusBar->GetTextExtent(page).GetWidth() + 12,
                    m_wndStatusBar->GetTextExtent("CAP").GetWidth() + 12,
                    m_wndStatusBar->GetTextExtent("NUM").GetWidth() + 12,

@@ -7,10 +7,11 @@
 #include "ui/controls/resources.h"
 #include "shell/title_rule.h"
 #include "platform/messages.h"
+#include "res/ids.h"
 
 bool CModifyTitle::Create(wxWindow* parent) {
-  if (!app::Resources::Get().LoadDialog(this, parent, 139)) return false;
-  m_editTitle = XRCCTRL(*this, "1016", CEditEx);
+  if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kModifyTitle)) return false;
+  m_editTitle = XRCCTRL(*this, app::ControlName(res::ctl::kTitleEdit), CEditEx);
   if (!m_editTitle) return false;
   app::BindFieldLeave(m_editTitle, [this] { OnKillFocusTitle(); });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
@@ -24,7 +25,7 @@ void CModifyTitle::FromControls() { m_strTitle = m_editTitle->GetValue().utf8_st
 void CModifyTitle::OnKillFocusTitle() {
   const auto cut = app::CutLongTitle(m_editTitle->GetValue().utf8_string());
   if (!cut) return;
-  platform::MessageBoxId(app::kTitleTooLongMessage);
+  platform::MessageBoxId(res::str::kTitleTooLong);
   m_strTitle = *cut;
   ToControls();
   m_editTitle->ShowPosition(m_editTitle->GetLastPosition());

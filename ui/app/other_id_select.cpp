@@ -6,10 +6,11 @@
 #include "ui/controls/resources.h"
 #include "shell/other_id_rules.h"
 #include "platform/messages.h"
+#include "res/ids.h"
 
 bool COtherIDSelect::Create(wxWindow* parent) {
-  if (!app::Resources::Get().LoadDialog(this, parent, 134)) return false;
-  m_listIds = XRCCTRL(*this, "1013", wxListBox);
+  if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kOtherIdSelect)) return false;
+  m_listIds = XRCCTRL(*this, app::ControlName(res::ctl::kOtherIdList), wxListBox);
   if (!m_listIds) return false;
   for (const std::string& line : app::OtherIdLines()) m_listIds->Append(wxString::FromUTF8(line));
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
@@ -24,7 +25,7 @@ bool COtherIDSelect::TransferDataToWindow() {
 void COtherIDSelect::OnOK() {
   const int selected = m_listIds->GetSelection();
   if (selected == wxNOT_FOUND) {
-    platform::MessageBoxId(164);
+    platform::MessageBoxId(res::str::kSelectPatientId);
     return;
   }
   app::OpenOtherId(frame_, app::OtherIdFromLine(m_listIds->GetString(selected).utf8_string()));

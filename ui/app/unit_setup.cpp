@@ -5,12 +5,14 @@
 
 #include "ui/controls/resources.h"
 #include "recordings/settings.h"
+#include "res/ids.h"
 
 bool CDlgUnitSetup::Create(wxWindow* parent) {
-  if (!app::Resources::Get().LoadDialog(this, parent, 151)) return false;
-  m_radios = {XRCCTRL(*this, "1039", wxRadioButton), XRCCTRL(*this, "1040", wxRadioButton)};
+  if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kUnitSetup)) return false;
+  m_radios = {XRCCTRL(*this, app::ControlName(res::ctl::kUnitImperial), wxRadioButton),
+              XRCCTRL(*this, app::ControlName(res::ctl::kUnitMetric), wxRadioButton)};
   if (!m_radios[0] || !m_radios[1]) return false;
-  // Created after 1040, so it joins that button's group.
+  // Created after the metric button, so it joins that button's group.
   m_neither = new wxRadioButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(0, 0));
   m_neither->Hide();
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);

@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "ui/controls/resources.h"
+#include "res/ids.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMyProgressCtrl, wxGauge);
 
@@ -15,8 +16,8 @@ constexpr int kBarScale = 1000;  // the on-screen bar's own resolution
 CProgress::CProgress() = default;
 
 bool CProgress::Create() {
-  if (!app::Resources::Get().LoadDialog(this, nullptr, 216)) return false;
-  m_progressBar = XRCCTRL(*this, "1053", wxGauge);
+  if (!app::Resources::Get().LoadDialog(this, nullptr, res::dlg::kProgress)) return false;
+  m_progressBar = XRCCTRL(*this, app::ControlName(res::ctl::kProgressBar), wxGauge);
   if (!m_progressBar) return false;
   m_progressBar->SetRange(kBarScale);
   return true;

@@ -33,7 +33,8 @@ class Resources {
   void UnloadBundle();
   bool HasBundle() const { return static_cast<bool>(bundle_); }
 
-  // Creates dialog `id` ("dialog<id>") into `dialog`.
+  // Creates dialog `id` ("dialog<id>") into `dialog`; its controls are named
+  // by their numbers (ControlName).
   bool LoadDialog(wxDialog* dialog, wxWindow* parent, int id);
   wxMenuBar* LoadMenuBar(int id);
   wxBitmap Bitmap(int id);
@@ -53,5 +54,8 @@ class Resources {
   std::unique_ptr<wxXmlResource> bundle_;
   wxString bundleUrl_;
 };
+
+// The name a dialog resource gives control `id`: its number as text.
+inline wxString ControlName(int id) { return wxString::Format("%d", id); }
 
 }  // namespace app

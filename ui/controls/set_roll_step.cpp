@@ -6,6 +6,7 @@
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/field_events.h"
 #include "ui/controls/resources.h"
+#include "res/ids.h"
 
 unsigned SpinRollStep(unsigned step, int maxStep, bool upArrow) {
   step = upArrow ? step + 1 : step - 1;
@@ -17,9 +18,9 @@ unsigned SpinRollStep(unsigned step, int maxStep, bool upArrow) {
 CSetRollStep::CSetRollStep() = default;
 
 bool CSetRollStep::Create(wxWindow* parent) {
-  if (!app::Resources::Get().LoadDialog(this, parent, 224)) return false;
-  m_editStep = XRCCTRL(*this, "1016", CEditEx);
-  auto* spin = FindWindow("1057");
+  if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kSetRollStep)) return false;
+  m_editStep = XRCCTRL(*this, app::ControlName(res::ctl::kRollStepEdit), CEditEx);
+  auto* spin = FindWindow(app::ControlName(res::ctl::kRollStepSpin));
   if (!m_editStep || !spin) return false;
   app::BindSpinArrows(spin, [this](bool upArrow) { OnSpin(upArrow); });
   m_editStep->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChange(); });

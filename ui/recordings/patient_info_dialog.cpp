@@ -8,22 +8,31 @@
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/resources.h"
 #include "shell/frame_state.h"
+#include "res/ids.h"
 
 using recordings::PatientField;
 
 CPatientInfo::CPatientInfo(app::FrameState& frame, std::string patientFile)
     : frame_(frame), patientFile_(std::move(patientFile)) {}
 
+wxStaticText* CPatientInfo::HeightUnitLabel() const {
+  return XRCCTRL(*this, app::ControlName(res::ctl::kHeightUnit), wxStaticText);
+}
+
+wxStaticText* CPatientInfo::WeightUnitLabel() const {
+  return XRCCTRL(*this, app::ControlName(res::ctl::kWeightUnit), wxStaticText);
+}
+
 bool CPatientInfo::Create(wxWindow* parent) {
-  if (!app::Resources::Get().LoadDialog(this, parent, 132)) return false;
-  m_comboGender = XRCCTRL(*this, "1007", wxChoice);
-  m_editId = XRCCTRL(*this, "1005", wxTextCtrl);
-  m_editAge = XRCCTRL(*this, "1008", CEditEx);
-  m_editHeight = XRCCTRL(*this, "1012", CEditEx);
-  m_editWeight = XRCCTRL(*this, "1013", CEditEx);
-  m_editName = XRCCTRL(*this, "1006", CEditEx);
+  if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kPatientInfo)) return false;
+  m_comboGender = XRCCTRL(*this, app::ControlName(res::ctl::kPatientGender), wxChoice);
+  m_editId = XRCCTRL(*this, app::ControlName(res::ctl::kPatientId), wxTextCtrl);
+  m_editAge = XRCCTRL(*this, app::ControlName(res::ctl::kPatientAge), CEditEx);
+  m_editHeight = XRCCTRL(*this, app::ControlName(res::ctl::kPatientHeight), CEditEx);
+  m_editWeight = XRCCTRL(*this, app::ControlName(res::ctl::kPatientWeight), CEditEx);
+  m_editName = XRCCTRL(*this, app::ControlName(res::ctl::kPatientName), CEditEx);
   if (!m_comboGender || !m_editId || !m_editAge || !m_editHeight || !m_editWeight || !m_editName ||
-      !XRCCTRL(*this, "1041", wxStaticText) || !XRCCTRL(*this, "1042", wxStaticText))
+      !HeightUnitLabel() || !WeightUnitLabel())
     return false;
   // The number fields take digits only, as typed.
   for (CEditEx* field : {m_editAge, m_editHeight, m_editWeight})
@@ -87,11 +96,11 @@ bool CPatientInfo::FromControls() {
 
 void CPatientInfo::OnInitDialog() {
   const recordings::UnitLabels units = recordings::CurrentUnitLabels();
-  XRCCTRL(*this, "1041", wxStaticText)->SetLabel(units.height);
-  XRCCTRL(*this, "1042", wxStaticText)->SetLabel(units.weight);
+  HeightUnitLabel()->SetLabel(units.height);
+  WeightUnitLabel()->SetLabel(units.weight);
   m_comboGender->Clear();
-  m_comboGender->Append(app::Resources::String(186));  // "male", entry 0
-  m_comboGender->Append(app::Resources::String(185));  // "female", entry 1
+  m_comboGender->Append(app::Resources::String(res::str::kMale));  // entry 0
+  m_comboGender->Append(app::Resources::String(res::str::kFemale));  // entry 1
   ToControls();
 }
 

@@ -53,6 +53,8 @@ class CPatientInfo : public wxDialog {
  private:
   void BindFieldLeave(recordings::PatientField field);
   void OnCharHook(wxKeyEvent& event);
+  wxStaticText* HeightUnitLabel() const;
+  wxStaticText* WeightUnitLabel() const;
 
   app::FrameState& frame_;
   std::string patientFile_;
