@@ -170,20 +170,21 @@ void AnalyseRecording(AnalysisResults& results) {
   results.saturationsLow = settings::Read(settings::kSaturationsLow);
   results.prHigh = settings::Read(settings::kPrHigh);
   results.prLow = settings::Read(settings::kPrLow);
-  ComputeStats(std::clamp(g_sampleCount, 0, kMaxSamples), results.saturationsHigh,
+  ComputeStats(static_cast<int>(CurrentRecording().size()), results.saturationsHigh,
                results.saturationsLow, results.prHigh, results.prLow);
   DetectEvents(results);
 }
 
 void DetectEvents(AnalysisResults& results) {
-  const int n = std::clamp(g_sampleCount, 0, kMaxSamples);
+  const std::span<const SampleRecord> samples = CurrentRecording();
+  const int n = static_cast<int>(samples.size());
   EventMachine spo2(results.spo2, settings::Read(settings::kDesaturationsEvent),
                     kMinDesaturationLength);
   EventMachine pulse(results.pulse, settings::Read(settings::kPulseEvent),
                      kMinPulseEventLength);
   for (int i = 0; i + 1 < n; ++i) {
-    const SampleRecord& prev = g_samples[i];
-    const SampleRecord& cur = g_samples[i + 1];
+    const SampleRecord& prev = samples[i];
+    const SampleRecord& cur = samples[i + 1];
     const bool lastPair = i == n - 2;
     spo2.Step(prev.spo2, cur.spo2, i, lastPair);
     pulse.Step(prev.pulse, cur.pulse, i, lastPair);

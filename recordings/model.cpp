@@ -33,6 +33,10 @@ void ResetRecordingModel() {
   g_curPage = 0;
 }
 
+std::span<const SampleRecord> CurrentRecording() {
+  return {g_samples, static_cast<std::size_t>(std::clamp(g_sampleCount, 0, kMaxSamples))};
+}
+
 void MakeIdCurrent(int id) {
   if (!IsValidId(id)) return;
   const SampleRecord* source = g_idSamples[id - 1].get();

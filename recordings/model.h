@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/bytes.h"
@@ -73,6 +74,10 @@ extern std::string g_reportTitle;             // "Report Title" at start, never 
 extern std::int32_t g_curPage;                // page the active view shows
 extern std::int32_t g_deviceModel;            // model code of the device
 extern std::int32_t g_linkMode;               // 1 serial link, 0 Bluetooth
+
+// The current recording as every reader takes it: the first g_sampleCount
+// samples of g_samples, the count held within 0..kMaxSamples.
+std::span<const SampleRecord> CurrentRecording();
 
 // Clears the current recording, the patient record, the per-ID store (freeing
 // its buffers), the saved flags and the page. The title, the device values and

@@ -131,10 +131,7 @@ void ApplySavedRecording(const SavedRecording& file) {
 }
 
 bool WriteSavedRecording(const std::string& path) {
-  const int count = std::clamp(g_sampleCount, 0, kMaxSamples);
-  const std::string bytes = EncodeSavedRecording(
-      g_samples[0].id, std::span<const SampleRecord>(g_samples, static_cast<std::size_t>(count)),
-      g_reportTitle);
+  const std::string bytes = EncodeSavedRecording(g_samples[0].id, CurrentRecording(), g_reportTitle);
   if (!WriteNewFile(path, bytes)) return false;
   if (!IsValidId(g_samples[0].id)) {
     platform::MessageBoxId(res::str::kPatientIdInvalid);

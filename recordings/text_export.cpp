@@ -36,9 +36,7 @@ std::string SampleTextFile(const PatientRecord& patient, std::span<const SampleR
 }
 
 bool WriteSampleTextFile(const std::string& path) {
-  const int count = std::clamp(g_sampleCount, 0, kMaxSamples);
-  return WriteNewFile(path, SampleTextFile(g_patient, std::span<const SampleRecord>(
-                                                          g_samples, static_cast<std::size_t>(count))));
+  return WriteNewFile(path, SampleTextFile(g_patient, CurrentRecording()));
 }
 
 }  // namespace recordings

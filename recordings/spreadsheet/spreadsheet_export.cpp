@@ -1,11 +1,11 @@
 #include "recordings/spreadsheet/spreadsheet_export.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "recordings/patient_block.h"
+#include "recordings/text_format.h"
 #include "recordings/spreadsheet/spreadsheet_dispatch.h"
 #include "recordings/spreadsheet/spreadsheet_dispids.h"
 #include "res/ids.h"
@@ -61,34 +61,25 @@ class CellWriter {
   Variant value_ = Variant::Text("");
 };
 
-// "%d" of a non-negative value, zero-padded to `width` digits.
-char* AppendNumber(char* at, unsigned value, int width = 1) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  for (auto n = end - digits; n < width; ++n) *at++ = '0';
-  for (const char* d = digits; d != end; ++d) *at++ = *d;
-  return at;
-}
-
 // The five texts of sample `k`, one after another in one buffer.
 class SampleTexts {
  public:
   SampleTexts(int k, const SampleRecord& r) {
-    char* at = Mark(0, buffer_, AppendNumber(buffer_, static_cast<unsigned>(k) + 1));
+    char* at = Mark(0, buffer_, PutPadded(buffer_, static_cast<unsigned>(k) + 1, 1));
     char* date = at;  // "%02d/%02d/%d": month, day, year minus 2000
-    at = AppendNumber(at, r.month, 2);
+    at = PutPadded(at, r.month, 2);
     *at++ = '/';
-    at = AppendNumber(at, r.day, 2);
+    at = PutPadded(at, r.day, 2);
     *at++ = '/';
-    at = Mark(1, date, AppendNumber(at, r.year));
+    at = Mark(1, date, PutPadded(at, r.year, 1));
     char* time = at;  // "%d:%d:%d" without padding
-    at = AppendNumber(at, r.hour);
+    at = PutPadded(at, r.hour, 1);
     *at++ = ':';
-    at = AppendNumber(at, r.minute);
+    at = PutPadded(at, r.minute, 1);
     *at++ = ':';
-    at = Mark(2, time, AppendNumber(at, r.second));
-    at = Mark(3, at, AppendNumber(at, r.spo2));
-    Mark(4, at, AppendNumber(at, r.pulse));
+    at = Mark(2, time, PutPadded(at, r.second, 1));
+    at = Mark(3, at, PutPadded(at, r.spo2, 1));
+    Mark(4, at, PutPadded(at, r.pulse, 1));
   }
   std::string_view operator[](int i) const { return texts_[i]; }
 
@@ -192,8 +183,7 @@ bool ExportSpreadsheet(const std::string& path, const PatientRecord& patient,
 }
 
 bool ExportSpreadsheet(const std::string& path, SpreadsheetProgress& progress) {
-  return ExportSpreadsheet(path, g_patient, std::span<const SampleRecord>(g_samples, g_sampleCount),
-                           progress);
+  return ExportSpreadsheet(path, g_patient, CurrentRecording(), progress);
 }
 
 }  // namespace recordings

@@ -109,6 +109,16 @@ TEST_F(ModelTest, MakeIdCurrentEdgeCases) {
   EXPECT_EQ(g_patient.id, 10);
 }
 
+TEST_F(ModelTest, CurrentRecordingHoldsTheCountWithinTheStore) {
+  g_sampleCount = 2;
+  EXPECT_EQ(CurrentRecording().data(), g_samples);
+  EXPECT_EQ(CurrentRecording().size(), 2u);
+  g_sampleCount = -5;  // a count no reader may take as a size
+  EXPECT_TRUE(CurrentRecording().empty());
+  g_sampleCount = kMaxSamples + 1;
+  EXPECT_EQ(CurrentRecording().size(), static_cast<std::size_t>(kMaxSamples));
+}
+
 TEST_F(ModelTest, AppendRefusesBadIdsAndAFullBuffer) {
   EXPECT_FALSE(AppendIdSample(Sample(0, 90, 60)));
   EXPECT_FALSE(AppendIdSample(Sample(129, 90, 60)));
