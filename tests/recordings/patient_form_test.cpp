@@ -8,6 +8,7 @@
 
 #include "platform/profile.h"
 #include "recordings/patient_file.h"
+#include "tests/recordings/patient_field_cases.h"
 #include "tests/recordings/recording_env.h"
 
 namespace {
@@ -72,18 +73,7 @@ TEST_F(PatientFormTest, ShowsTheNameInUtf8AndAFullFieldWhole) {
   EXPECT_EQ(PatientForm::FromRecord(record).name, std::string(30, 'N'));
 }
 
-// One field check: the field's text under a unit system, and what follows.
-struct CheckCase {
-  const char* name;
-  PatientField field;
-  int unitSetup;
-  std::string text;
-  int messageId;  // 0: none
-  bool replace;
-  std::string newText;
-  bool refocus;
-};
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+using CheckCase = testsupport::FieldCheckCase;
 
 class FieldCheckTest : public PatientFormTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -125,38 +115,8 @@ TEST_P(FieldCheckTest, RefusesAndCorrectsAsTheTableSays) {
   }
 }
 
-const std::string k30(30, 'a');
-const std::string kE30 = [] {
-  std::string s;
-  for (int i = 0; i < 30; ++i) s += "\xC3\xA9";
-  return s;
-}();
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldCheckTest,
-    ::testing::Values(
-        CheckCase{"Age40", PatientField::Age, 1, "40", 0, false, "", false},
-        CheckCase{"Age200", PatientField::Age, 1, "200", 0, false, "", false},
-        CheckCase{"Age201", PatientField::Age, 1, "201", 163, true, "0", true},
-        CheckCase{"AgeFourDigits", PatientField::Age, 1, "0040", 163, true, "0", true},
-        CheckCase{"AgeNegative", PatientField::Age, 1, "-1", 163, true, "0", true},
-        CheckCase{"AgeEmptied", PatientField::Age, 1, "", 0, true, "0", false},
-        CheckCase{"HeightImperial157", PatientField::Height, 0, "157", 0, false, "", false},
-        CheckCase{"HeightImperial158", PatientField::Height, 0, "158", 115, true, "0", true},
-        CheckCase{"HeightMetric158", PatientField::Height, 1, "158", 0, false, "", false},
-        CheckCase{"HeightMetric400", PatientField::Height, 2, "400", 0, false, "", false},
-        CheckCase{"HeightMetric401", PatientField::Height, 1, "401", 210, true, "0", true},
-        CheckCase{"HeightFiveDigits", PatientField::Height, 1, "00160", 210, true, "0", true},
-        CheckCase{"HeightEmptied", PatientField::Height, 0, "", 0, true, "0", false},
-        CheckCase{"WeightMetric1000", PatientField::Weight, 1, "1000", 0, false, "", false},
-        CheckCase{"WeightMetric1001", PatientField::Weight, 1, "1001", 162, true, "0", true},
-        CheckCase{"WeightImperial2203", PatientField::Weight, 0, "2203", 0, false, "", false},
-        CheckCase{"WeightImperial2204", PatientField::Weight, 0, "2204", 219, true, "0", true},
-        CheckCase{"WeightSixDigits", PatientField::Weight, 0, "000055", 219, true, "0", true},
-        CheckCase{"Name30", PatientField::Name, 1, k30, 0, false, "", false},
-        CheckCase{"Name31", PatientField::Name, 1, k30 + "b", 161, true, k30, true},
-        CheckCase{"Name31Accented", PatientField::Name, 0, kE30 + "\xC3\xA9", 161, true, kE30, true},
-        CheckCase{"NameEmpty", PatientField::Name, 1, "", 0, false, "", false}),
+    Cases, FieldCheckTest, ::testing::ValuesIn(testsupport::FieldCheckCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientFormTest, TakesTheTextsOrStopsAtAFieldWithoutANumber) {

@@ -17,6 +17,7 @@
 #include "recordings/patient_file.h"
 #include "ui/recordings/patient_info_dialog.h"
 #include "ui/recordings/user_info.h"
+#include "tests/recordings/patient_field_cases.h"
 #include "tests/recordings/recording_env.h"
 #include "tests/support/wx_test_main.h"
 
@@ -130,15 +131,7 @@ TEST_F(PatientDialogTest, OpensOnTheRecordInTheUnitsOfTheDisplay) {
 }
 
 // A field left with a text: the message and the text it holds afterwards.
-struct LeaveCase {
-  const char* name;
-  PatientField field;
-  int unitSetup;
-  std::string text;
-  int messageId;  // 0: none
-  std::string after;
-};
-void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+using LeaveCase = testsupport::FieldCheckCase;
 
 class FieldLeaveTest : public PatientDialogTest, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -150,7 +143,7 @@ TEST_P(FieldLeaveTest, CorrectsTheFieldItLeaves) {
   CEditEx* field = dialog.FieldControl(c.field);
   field->ChangeValue(wxString::FromUTF8(c.text));
   dialog.OnFieldLeave(c.field);
-  EXPECT_EQ(field->GetValue().utf8_string(), c.after);
+  EXPECT_EQ(field->GetValue().utf8_string(), c.TextAfter());
   if (c.messageId) {
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].stringId, c.messageId);
@@ -163,20 +156,8 @@ TEST_P(FieldLeaveTest, CorrectsTheFieldItLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldLeaveTest,
-    ::testing::Values(
-        LeaveCase{"Name31CutTo30", PatientField::Name, 1, std::string(31, 'n'), 161, std::string(30, 'n')},
-        LeaveCase{"Age201", PatientField::Age, 1, "201", 163, "0"},
-        LeaveCase{"AgeFourDigits", PatientField::Age, 1, "1000", 163, "0"},
-        LeaveCase{"AgeEmptied", PatientField::Age, 1, "", 0, "0"},
-        LeaveCase{"Age200Kept", PatientField::Age, 1, "200", 0, "200"},
-        LeaveCase{"Height158Imperial", PatientField::Height, 0, "158", 115, "0"},
-        LeaveCase{"Height158Metric", PatientField::Height, 1, "158", 0, "158"},
-        LeaveCase{"Height401Metric", PatientField::Height, 1, "401", 210, "0"},
-        LeaveCase{"Weight2204Imperial", PatientField::Weight, 0, "2204", 219, "0"},
-        LeaveCase{"Weight1001Metric", PatientField::Weight, 1, "1001", 162, "0"},
-        LeaveCase{"Weight2203Imperial", PatientField::Weight, 0, "2203", 0, "2203"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Cases, FieldLeaveTest, ::testing::ValuesIn(testsupport::WindowFieldCheckCases()),
+    [](const auto& info) { return std::string(info.param.windowName); });
 
 // The field's loss of focus as the toolkit sends it: the check runs once the
 // focus has settled, and not in a dialog that has ended.
