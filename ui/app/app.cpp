@@ -10,7 +10,7 @@
 #include "ui/app/doc.h"
 #include "ui/app/frame_dialogs.h"
 #include "ui/app/main_frame.h"
-#include "ui/app/startup.h"
+#include "shell/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "recordings/model.h"

@@ -25,7 +25,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/modify_title.h"
 #include "ui/app/other_id_select.h"
-#include "ui/app/startup.h"
+#include "shell/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "recordings/patient_file.h"

@@ -1,4 +1,4 @@
-#include "ui/app/startup.h"
+#include "shell/startup.h"
 
 #include <cstdlib>
 
