@@ -30,6 +30,13 @@ inline constexpr int kAnalysisSetup = 32811;
 inline constexpr int kFindBluetoothRadio = 32813;
 inline constexpr int kUnitSetup = 32817;
 inline constexpr int kExportEventReport = 32818;
+// The framework's own commands that the accelerator table carries.
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
 
 }  // namespace res::cmd
 

@@ -45,7 +45,7 @@ int ResId(int winId) {
                           kShowTable, kCloseData, kUserInfo, kReportTitle, kOpenSavedData,
                           kRollStep, kSaveData, kShowAnalysis, kAnalysisSetup,
                           kFindBluetoothRadio, kUnitSetup, kExportEventReport,
-                          57634, 57635, 57637, 57643, 57680, 57681};
+                          kEditCopy, kEditCut, kEditPaste, kEditUndo, kNextPane, kPrevPane};
   for (int id : kAll)
     if (WinId(id) == winId) return id;
   return 0;
