@@ -8,7 +8,9 @@
 #include "recordings/text_export.h"
 #include "shell/reopen_view.h"
 
-namespace recordings {
+namespace app {
+
+using namespace recordings;
 
 namespace {
 
@@ -37,12 +39,12 @@ void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& e
   if (IsValidId(id) && StorePatientRecord(patientFile, id)) g_idInfoEntry[id - 1].infoSaved = 1;
 }
 
-bool OpenSavedData(const std::optional<std::string>& path, app::FrameState& frame,
+bool OpenSavedData(const std::optional<std::string>& path, FrameState& frame,
                    const std::string& patientFile) {
   if (!path || !ReadSavedRecording(*path)) return false;
   LoadPatientRecord(patientFile, g_patient.id);
   g_curPage = 0;
-  app::ReopenViewOnDisplay(frame);
+  ReopenViewOnDisplay(frame);
   frame.m_bNoData = 0;
   return true;
 }
@@ -56,4 +58,4 @@ void ExportEventReport(const std::optional<std::string>& path, const AnalysisRes
   if (path && FileExtension(*path) == "txt") WriteEventReport(*path, results);
 }
 
-}  // namespace recordings
+}  // namespace app

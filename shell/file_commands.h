@@ -12,7 +12,7 @@
 #include "recordings/patient_file.h"
 #include "shell/frame_state.h"
 
-namespace recordings {
+namespace app {
 
 // The spreadsheet export of the save command; false when it ended the
 // command (the patient record is then not stored). An empty function counts
@@ -29,21 +29,22 @@ std::string SaveProposedName();
 // is stored under the first sample's ID (1..128) and that ID's infoSaved
 // flag set; a writer that fails ends the command before the store.
 void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& exportSpreadsheet,
-              const std::string& patientFile = PatientFilePath());
+              const std::string& patientFile = recordings::PatientFilePath());
 
 // The open command after its dialog: reads the saved recording at `path`,
 // loads its ID's patient record, resets the page, opens the view on display
 // again (ReopenViewOnDisplay) and clears the no-data flag. False, with
 // nothing changed, when no path was chosen or the file could not be read.
-bool OpenSavedData(const std::optional<std::string>& path, app::FrameState& frame,
-                   const std::string& patientFile = PatientFilePath());
+bool OpenSavedData(const std::optional<std::string>& path, FrameState& frame,
+                   const std::string& patientFile = recordings::PatientFilePath());
 
 // The event report command before its dialog: analyses the recording afresh
 // and returns the proposed name, "ID <id>  Name Event <name>", in UTF-8.
-std::string PrepareEventReport(AnalysisResults& results);
+std::string PrepareEventReport(recordings::AnalysisResults& results);
 
 // The event report command after its dialog: writes the report when a path
 // was chosen whose extension is exactly "txt".
-void ExportEventReport(const std::optional<std::string>& path, const AnalysisResults& results);
+void ExportEventReport(const std::optional<std::string>& path,
+                       const recordings::AnalysisResults& results);
 
-}  // namespace recordings
+}  // namespace app

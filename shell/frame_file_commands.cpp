@@ -6,21 +6,21 @@
 namespace app {
 
 void FrameFileCommands::OnSaveData() {
-  const auto path = dialogs_.AskPath({true, "dat", recordings::SaveProposedName(), kSaveFilter});
-  recordings::SaveData(path, [this](const std::string& xlsPath) {
+  const auto path = dialogs_.AskPath({true, "dat", SaveProposedName(), kSaveFilter});
+  SaveData(path, [this](const std::string& xlsPath) {
     return recordings::ExportSpreadsheet(xlsPath, dialogs_.SpreadsheetProgressBox());
   });
 }
 
 void FrameFileCommands::OnOpenSavedData() {
   const auto path = dialogs_.AskPath({false, "dat", std::string(), kOpenFilter});
-  recordings::OpenSavedData(path, state_);
+  OpenSavedData(path, state_);
 }
 
 void FrameFileCommands::OnExportEventReport() {
-  const std::string name = recordings::PrepareEventReport(state_.m_analysis);
+  const std::string name = PrepareEventReport(state_.m_analysis);
   const auto path = dialogs_.AskPath({true, "txt", name, kReportFilter});
-  recordings::ExportEventReport(path, state_.m_analysis);
+  ExportEventReport(path, state_.m_analysis);
 }
 
 }  // namespace app

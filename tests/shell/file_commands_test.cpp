@@ -17,6 +17,7 @@
 
 namespace {
 
+using namespace app;
 using namespace recordings;
 using testsupport::MaySample;
 using testsupport::ReadFile;
