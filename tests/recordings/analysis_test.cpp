@@ -7,6 +7,7 @@
 
 #include "platform/profile.h"
 #include "tests/recordings/recording_env.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ class EventDetection : public ::testing::TestWithParam<EventCase> {
 
 TEST_P(EventDetection, FindsTheEvents) {
   const EventCase& c = GetParam();
-  platform::WriteSetting("DesaturationsEvent", c.spo2Fall);
-  platform::WriteSetting("PulseEvent", c.pulseFall);
+  recordings::settings::Write(recordings::settings::kDesaturationsEvent, c.spo2Fall);
+  recordings::settings::Write(recordings::settings::kPulseEvent, c.pulseFall);
   SetSignals(c.spo2, c.pulse);
   AnalysisResults results;
   AnalyseRecording(results);
@@ -178,10 +179,10 @@ TEST_F(AnalysisTest, LimitsComeFromTheSettingsAtEachRun) {
   AnalyseRecording(results);
   EXPECT_EQ(LimitsAndCounts(results), (std::vector<int>{94, 88, 150, 60, 3, 0, 1, 0}));
 
-  platform::WriteSetting("SaturationsHigh", 96);
-  platform::WriteSetting("SaturationsLow", 90);
-  platform::WriteSetting("PrHigh", 148);
-  platform::WriteSetting("PrLow", 62);
+  recordings::settings::Write(recordings::settings::kSaturationsHigh, 96);
+  recordings::settings::Write(recordings::settings::kSaturationsLow, 90);
+  recordings::settings::Write(recordings::settings::kPrHigh, 148);
+  recordings::settings::Write(recordings::settings::kPrLow, 62);
   AnalyseRecording(results);
   EXPECT_EQ(LimitsAndCounts(results), (std::vector<int>{96, 90, 148, 62, 1, 1, 3, 1}));
 }
@@ -247,7 +248,7 @@ TEST_F(AnalysisTest, FallSizesComeFromTheSettings) {
   AnalysisResults results;
   AnalyseRecording(results);
   EXPECT_EQ(results.spo2.count, 0);
-  platform::WriteSetting("DesaturationsEvent", 3);
+  recordings::settings::Write(recordings::settings::kDesaturationsEvent, 3);
   AnalyseRecording(results);
   EXPECT_EQ(ListOf(results.spo2), (std::vector<Event>{{1, 10, 95, 95, 3}}));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/profile.h"
 #include "tests/support/temp_dir.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ class DisplayUnitsTest : public ::testing::TestWithParam<UnitCase> {};
 TEST_P(DisplayUnitsTest, ConvertsByTheStoredAndChosenUnits) {
   testsupport::TempDir dir;
   testsupport::ScopedCwd cwd(dir.path());
-  ASSERT_TRUE(platform::WriteSetting("UnitSetup", GetParam().unitSetup));
+  ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, GetParam().unitSetup));
   PatientRecord record{};
   record.unitFlag = GetParam().unitFlag;
   record.height = GetParam().height;

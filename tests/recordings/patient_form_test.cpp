@@ -10,6 +10,7 @@
 #include "recordings/patient_file.h"
 #include "tests/recordings/patient_field_cases.h"
 #include "tests/recordings/recording_env.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using testsupport::WriteFile;
 
 class PatientFormTest : public ::testing::Test {
  protected:
-  void SetUnits(int unitSetup) { ASSERT_TRUE(platform::WriteSetting("UnitSetup", unitSetup)); }
+  void SetUnits(int unitSetup) { ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, unitSetup)); }
   std::vector<platform::MessageRequest>& shown() { return env_.shown(); }
   PatientRecord StoredRecord(int id) const { return testsupport::StoredPatientRecord(path_, id); }
 

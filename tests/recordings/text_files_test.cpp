@@ -11,6 +11,7 @@
 #include "recordings/event_report.h"
 #include "recordings/text_export.h"
 #include "tests/recordings/recording_env.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::size_t Lines(const std::string& text) {
 class TextFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::WriteSetting("UnitSetup", 1);
+    recordings::settings::Write(recordings::settings::kUnitSetup, 1);
     testsupport::SetMetricPatient(5, "Ann\xe9");  // e acute in Windows-1252
   }
   testsupport::RecordingEnv env_;
@@ -59,7 +60,7 @@ TEST_F(TextFilesTest, SampleExportByteForByte) {
 }
 
 TEST_F(TextFilesTest, ImperialMaleWithoutNameAndAFullNameField) {
-  platform::WriteSetting("UnitSetup", 0);
+  recordings::settings::Write(recordings::settings::kUnitSetup, 0);
   g_patient = PatientRecord{};
   g_patient.id = 7;
   g_patient.height = 180.0f;

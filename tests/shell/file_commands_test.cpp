@@ -14,6 +14,7 @@
 #include "recordings/saved_file.h"
 #include "tests/recordings/recording_env.h"
 #include "tests/shell/fake_frame.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST_F(FileCommandsTest, EventReportRerunsTheAnalysisAndNeedsTheExactExtension) 
   const std::string first = ReadFile(path);
   EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 13);
 
-  platform::WriteSetting("DesaturationsEvent", 3);
+  recordings::settings::Write(recordings::settings::kDesaturationsEvent, 3);
   PrepareEventReport(results);
   ExportEventReport(path, results);
   EXPECT_EQ(results.spo2.count, 1);

@@ -10,6 +10,7 @@
 #include "recordings/model.h"
 #include "tests/shell/fake_frame.h"
 #include "tests/support/temp_dir.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class FakeDialogs : public FrameDialogs {
  public:
   int AnalysisSetup() override { return analysisAnswer; }
   int UnitSetup() override {
-    if (newUnit) platform::WriteSetting("UnitSetup", *newUnit);
+    if (newUnit) recordings::settings::Write(recordings::settings::kUnitSetup, *newUnit);
     return platform::IDOK;
   }
   int ModifyTitle(std::string& title) override {

@@ -16,6 +16,7 @@
 #include "recordings/spreadsheet/spreadsheet_export.h"
 #include "tests/recordings/spreadsheet/spreadsheet_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ class SpreadsheetCallsTest : public ::testing::Test {
   void SetUp() override {
     recordings::ResetRecordingModel();
     recordings::g_patient = spreadsheet_test::MakePatient();
-    ASSERT_TRUE(platform::WriteSetting("UnitSetup", 1));
+    ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, 1));
     server_ = std::make_shared<FakeServer>(FakeServer{log_, {}});
     classes_.Register("Excel.Application",
                       [this] { return std::make_shared<FakeObject>("app", server_); });

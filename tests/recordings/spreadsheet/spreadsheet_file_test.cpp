@@ -18,6 +18,7 @@
 #include "recordings/spreadsheet/spreadsheet_export.h"
 #include "tests/recordings/spreadsheet/spreadsheet_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "recordings/settings.h"
 
 extern char** environ;
 
@@ -129,7 +130,7 @@ class SpreadsheetFileTest : public ::testing::Test {
   void SetUp() override {
     recordings::ResetRecordingModel();
     recordings::g_patient = spreadsheet_test::MakePatient();
-    ASSERT_TRUE(platform::WriteSetting("UnitSetup", 1));
+    ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, 1));
   }
   void TearDown() override { recordings::ResetRecordingModel(); }
 

@@ -23,6 +23,7 @@
 #include "tests/shell/fake_frame.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wx_test_main.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TEST_P(UnitSetupTest, ShowsTheStoredUnitAndOkWritesTheSelection) {
   EXPECT_EQ(dialog.m_radios[0]->GetLabel(), "The Britain System");
   testsupport::WhenModal(&dialog, [&] { dialog.OnOkButton(); });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
-  EXPECT_EQ(platform::ReadSetting("UnitSetup", 99), GetParam().written);
+  EXPECT_EQ(platform::ReadSetting(recordings::settings::kUnitSetup.key, 99), GetParam().written);
   dialog.Destroy();
 }
 
@@ -245,7 +246,7 @@ TEST_F(DialogsTest, UnitSetupWritesTheClickedUnitAndNothingOnCancel) {
     ASSERT_TRUE(dialog.Create());
     testsupport::WhenModal(&dialog, [&] { dialog.EndModal(wxID_CANCEL); });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
-    EXPECT_EQ(platform::ReadSetting("UnitSetup", 99), 5);
+    EXPECT_EQ(platform::ReadSetting(recordings::settings::kUnitSetup.key, 99), 5);
     dialog.Destroy();
   }
   CDlgUnitSetup dialog;
@@ -255,7 +256,7 @@ TEST_F(DialogsTest, UnitSetupWritesTheClickedUnitAndNothingOnCancel) {
     dialog.OnOkButton();
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
-  EXPECT_EQ(platform::ReadSetting("UnitSetup", 99), 1);
+  EXPECT_EQ(platform::ReadSetting(recordings::settings::kUnitSetup.key, 99), 1);
   EXPECT_FALSE(dialog.m_radios[0]->GetValue());
   dialog.Destroy();
 }

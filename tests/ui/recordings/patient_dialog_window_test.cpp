@@ -20,6 +20,7 @@
 #include "tests/recordings/patient_field_cases.h"
 #include "tests/recordings/recording_env.h"
 #include "tests/support/wx_test_main.h"
+#include "recordings/settings.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class PatientDialogTest : public ::testing::Test {
     if (dialog_) dialog_->Destroy();
     Pump();
   }
-  void SetUnits(int unitSetup) { ASSERT_TRUE(platform::WriteSetting("UnitSetup", unitSetup)); }
+  void SetUnits(int unitSetup) { ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, unitSetup)); }
   std::vector<platform::MessageRequest>& shown() { return env_.shown(); }
 
   // The dialog on g_patient as the command opens it, not modal.
