@@ -106,10 +106,10 @@ bool Simulator::Send(const Reply& r) {
 }
 
 void Simulator::CloseLink() {
+  closed_ = true;  // before the host can see the hang-up
   if (link_ == Link::kBluetooth) ::shutdown(fd_.get(), SHUT_RDWR);
   fd_.reset();
   keeper_.reset();
-  closed_ = true;
 }
 
 void Simulator::Run() {
@@ -150,6 +150,9 @@ bool Simulator::Serve() {
       if (!reply) continue;
       if (!Send(*reply)) return Stopping();
       if (reply->close_link) {
+        // Closing a pseudo-terminal master discards what the slave has not
+        // read yet; give the host a moment to take the last frame first.
+        if (!Sleep(std::chrono::milliseconds(100))) return true;
         CloseLink();
         return false;
       }
