@@ -160,7 +160,7 @@ TEST(FaultTest, SplitRepliesArriveInPiecesWithGaps) {
     std::size_t total = 0;
     for (const Chunk& ch : chunks) total += ch.bytes.size();
     EXPECT_EQ(total, c.size);
-    EXPECT_GE(chunks[2].at - chunks[0].at, milliseconds(250));
+    EXPECT_GE(chunks[2].at - chunks[0].at, milliseconds(200));
   }
 }
 

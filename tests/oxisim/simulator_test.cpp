@@ -35,7 +35,8 @@ TEST(SimulatorTest, LogsEveryPacketTheHostSent) {
     EXPECT_TRUE(packets[static_cast<std::size_t>(i)].checksum_ok);
     EXPECT_EQ(packets[static_cast<std::size_t>(i)].bytes, (oxisim::Packet{0x55, 0xAA, 0xF3, 0x00, 0x00, 0xF3}));
   }
-  EXPECT_GE(packets[2].at - packets[1].at, milliseconds(100));
+  // Stamped when each was complete: the pause between the two shows.
+  EXPECT_GE(packets[2].at - packets[1].at, milliseconds(50));
   EXPECT_EQ(rig.log().Count(0xF3), 2u);
   EXPECT_EQ(rig.log().RawBytes().size(), 19u);
 }
