@@ -83,56 +83,86 @@ TEST(SimulatorTest, PacingDelaysRepliesByTheirTransferTime) {
 
 std::filesystem::path ToolPath() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "oxisim"; }
 
-TEST(SimulatorTest, ProgramPrintsItsPortAndServesUntilKilled) {
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  const std::string tool = ToolPath().string();
-  std::vector<std::string> args = {tool, "--pty", "--model", "3", "--ids", "1:10m,2:30s", "--baud", "57600"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
+// The program, run with its output on a pipe; ended with SIGTERM, and killed
+// if it does not go within five seconds.
+class Tool {
+ public:
+  explicit Tool(std::vector<std::string> args) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string tool = ToolPath().string();
+    args.insert(args.begin(), tool);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, tool.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    pollfd p{out[0], POLLIN, 0};
+    char c = 0;
+    while (pid_ && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') first_line_ += c;
+    ::close(out[0]);
+  }
+  ~Tool() {
+    if (pid_) Stop();
+  }
+  const std::string& first_line() const { return first_line_; }
 
-  std::string line;
-  pollfd p{out[0], POLLIN, 0};
-  char c = 0;
-  while (line.find('\n') == std::string::npos && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1) line += c;
-  ::close(out[0]);
-  ASSERT_EQ(line.rfind("pts/", 0), 0u) << line;
-  line.pop_back();
-
-  for (int open = 0; open < 2; ++open) {
-    TestHost host = TestHost::Serial(line);
-    ASSERT_TRUE(host.ok());
-    ASSERT_TRUE(host.Send(Cmd(0xFD)));
-    const Bytes info = host.Read(38, milliseconds(3000));
-    ASSERT_EQ(info.size(), 38u);
-    EXPECT_EQ(Big(info, 7, 2), 3u);
-    EXPECT_EQ(Big(info, 9, 4), 57600u);
-    ASSERT_TRUE(host.Send(Cmd(0xFE)));
-    EXPECT_EQ(Big(host.ReadFrame(), 9, 2), 3u);  // 630 samples at 256 a frame
+  // The exit status, or -1 when it had to be killed.
+  int Stop() {
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 50; ++i) {
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return -1;
   }
 
-  ::kill(pid, SIGTERM);
-  int status = 0;
-  pid_t done = 0;
-  for (int i = 0; i < 50 && done == 0; ++i) {
-    done = ::waitpid(pid, &status, WNOHANG);
-    if (done == 0) std::this_thread::sleep_for(milliseconds(100));
+ private:
+  pid_t pid_ = 0;
+  std::string first_line_;
+};
+
+TEST(SimulatorTest, ProgramServesAPortUntilKilled) {
+  for (bool pty : {true, false}) {
+    SCOPED_TRACE(pty ? "pty" : "tcp");
+    std::vector<std::string> args = pty ? std::vector<std::string>{"--pty"} : std::vector<std::string>{"--tcp", "0"};
+    for (const char* a : {"--model", "3", "--ids", "1:10m,2:30s", "--baud", "57600"}) args.push_back(a);
+    Tool tool(args);
+    const std::string port = tool.first_line();
+    if (pty) ASSERT_EQ(port.rfind("pts/", 0), 0u) << port;
+    else ASSERT_FALSE(port.empty());
+
+    for (int open = 0; open < 2; ++open) {  // the host closes the port and comes back
+      TestHost host = pty ? TestHost::Serial(port) : TestHost::Tcp(static_cast<std::uint16_t>(std::stoi(port)));
+      ASSERT_TRUE(host.ok());
+      ASSERT_TRUE(host.Send(Cmd(0xFD)));
+      const Bytes info = host.Read(38, milliseconds(3000));
+      ASSERT_EQ(info.size(), 38u);
+      EXPECT_EQ(Big(info, 7, 2), 3u);
+      EXPECT_EQ(Big(info, 9, 4), 57600u);
+      ASSERT_TRUE(host.Send(Cmd(0xFE)));
+      EXPECT_EQ(Big(host.ReadFrame(), 9, 2), 3u);  // 630 samples at 256 a frame
+    }
+    EXPECT_EQ(tool.Stop(), 0) << "oxisim did not end cleanly on SIGTERM";
   }
-  if (done == 0) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-  }
-  EXPECT_EQ(done, pid) << "oxisim did not end on SIGTERM";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(SimulatorTest, ProgramRefusesBadFlags) {
+  Tool tool({"--pty", "--model", "x"});
+  EXPECT_EQ(tool.first_line(), "");
+  EXPECT_EQ(tool.Stop(), 2);
 }
 
 }  // namespace
