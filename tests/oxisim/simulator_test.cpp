@@ -41,6 +41,17 @@ TEST(SimulatorTest, LogsEveryPacketTheHostSent) {
   EXPECT_EQ(rig.log().RawBytes().size(), 19u);
 }
 
+TEST(SimulatorTest, LogsPacketsOnArrivalWhileAReplyIsLate) {
+  oxisim::Config config = SmallDevice();
+  config.replies[0xF4].delay = milliseconds(1500);
+  Rig rig(config, Link::kSerial);
+  ASSERT_TRUE(rig.host.Send(Cmd(0xF4)));
+  ASSERT_TRUE(rig.host.Send(Cmd(0xF3)));
+  EXPECT_TRUE(rig.log().WaitFor(0xF3, 1, milliseconds(1000)));
+  EXPECT_TRUE(rig.host.Drain(milliseconds(200)).empty()) << "the acknowledgement is still due";
+  EXPECT_EQ(Status(rig.host.ReadFrame(milliseconds(3000))), 0xFFFA);
+}
+
 TEST(SimulatorTest, PortServesAcrossTheHostClosingAndReopeningIt) {
   Rig rig(SmallDevice(), Link::kSerial);
   for (speed_t speed : {B4800, B115200, B4800, B38400}) {

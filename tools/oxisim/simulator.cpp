@@ -56,14 +56,33 @@ unsigned Simulator::PortBaud() const {
   return 0;
 }
 
+bool Simulator::Take() {
+  std::uint8_t buf[4096];
+  const ssize_t n = ::read(fd_.get(), buf, sizeof buf);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+  if (n <= 0) return false;
+  HostLog& log = device_->log();
+  log.AddBytes(buf, static_cast<std::size_t>(n));
+  for (ssize_t i = 0; i < n; ++i) {
+    if (!assembler_.Feed(buf[i])) continue;
+    const Packet& packet = assembler_.packet();
+    log.AddPacket({std::chrono::steady_clock::now(), packet, PacketChecksumOk(packet), PortBaud()});
+    pending_.push_back(packet);
+  }
+  return true;
+}
+
 bool Simulator::Sleep(std::chrono::microseconds d) {
   const auto until = std::chrono::steady_clock::now() + d;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         until - std::chrono::steady_clock::now() + std::chrono::microseconds(999));
     if (left.count() <= 0) return true;
-    pollfd p{wake_.get(), POLLIN, 0};
-    if (::poll(&p, 1, static_cast<int>(left.count())) > 0) return false;
+    // The host's packets are logged as they arrive, also while a reply waits.
+    pollfd p[2] = {{wake_.get(), POLLIN, 0}, {fd_.get(), POLLIN, 0}};
+    if (::poll(p, gone_ ? 1 : 2, static_cast<int>(left.count())) <= 0) continue;
+    if (p[0].revents & POLLIN) return false;
+    if (p[1].revents && !Take()) gone_ = true;
   }
 }
 
@@ -83,10 +102,11 @@ bool Simulator::Write(const std::uint8_t* data, std::size_t n) {
       continue;
     }
     if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
-    pollfd p[2] = {{fd_.get(), POLLOUT, 0}, {wake_.get(), POLLIN, 0}};
+    pollfd p[2] = {{fd_.get(), POLLOUT | POLLIN, 0}, {wake_.get(), POLLIN, 0}};
     if (::poll(p, 2, -1) < 0 && errno != EINTR) return false;
     if (p[1].revents & POLLIN) return false;
     if (p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+    if ((p[0].revents & POLLIN) && !Take()) return false;
   }
   return true;
 }
@@ -128,24 +148,10 @@ bool Simulator::Stopping() const {
 }
 
 bool Simulator::Serve() {
-  PacketAssembler assembler;
-  std::uint8_t buf[4096];
   for (;;) {
-    pollfd p[2] = {{fd_.get(), POLLIN, 0}, {wake_.get(), POLLIN, 0}};
-    if (::poll(p, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (p[1].revents & POLLIN) return true;
-    const ssize_t n = ::read(fd_.get(), buf, sizeof buf);
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    if (n <= 0) return false;
-    HostLog& log = device_->log();
-    log.AddBytes(buf, static_cast<std::size_t>(n));
-    for (ssize_t i = 0; i < n; ++i) {
-      if (!assembler.Feed(buf[i])) continue;
-      const Packet& packet = assembler.packet();
-      log.AddPacket({std::chrono::steady_clock::now(), packet, PacketChecksumOk(packet), PortBaud()});
+    while (!pending_.empty()) {
+      const Packet packet = pending_.front();
+      pending_.pop_front();
       const std::optional<Reply> reply = device_->Handle(packet, link_);
       if (!reply) continue;
       if (!Send(*reply)) return Stopping();
@@ -157,6 +163,14 @@ bool Simulator::Serve() {
         return false;
       }
     }
+    if (gone_) return false;
+    pollfd p[2] = {{fd_.get(), POLLIN, 0}, {wake_.get(), POLLIN, 0}};
+    if (::poll(p, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (p[1].revents & POLLIN) return true;
+    if (p[0].revents && !Take()) gone_ = true;
   }
 }
 

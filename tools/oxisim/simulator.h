@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,6 +38,7 @@ class Simulator {
   void Run();
   bool Serve();  // true when told to stop, false when the link is gone
   bool Stopping() const;
+  bool Take();  // reads what the host sent; false when the host is gone
   bool Sleep(std::chrono::microseconds d);  // false when woken to stop
   bool Write(const std::uint8_t* data, std::size_t n);
   bool Send(const Reply& reply);
@@ -47,6 +49,9 @@ class Simulator {
   UniqueFd fd_, keeper_, wake_;
   Link link_;
   std::string port_name_;
+  PacketAssembler assembler_;
+  std::deque<Packet> pending_;  // logged, not yet answered
+  bool gone_ = false;           // the host hung up; nothing more to read
   std::atomic<bool> closed_{false};
   std::thread thread_;
 };
