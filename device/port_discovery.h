@@ -28,7 +28,11 @@ struct PortLists {
 };
 
 // Appends each name that holds "COM" or is one of ours to one of the lists,
-// keeping enumeration order.
+// keeping enumeration order. "Ours" are the names the enumerator above gives,
+// whose port name is a serial tty ("tty..." or "rfcomm..."): it lists serial
+// ports only, so on this system every one of its names is a port, while a
+// name of neither kind ("ECP Printer Port (LPT1)") is not. A name holding
+// "CP210" goes to `cp210`, else one holding "Bluetooth" to `bt`, else `other`.
 void SortPorts(const std::vector<std::string>& friendlyNames, PortLists& lists);
 
 // The text between the first "(" and the first ")", or "".

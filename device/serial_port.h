@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/unique_fd.h"
+
 namespace device {
 
 class CCOM {
@@ -24,12 +26,18 @@ class CCOM {
   bool Close();
   bool IsOpen() const;
   // Writes every byte within 5 ms a byte plus 5 ms; false when not all went out.
+  // A receiver thread may read while another thread writes on the same open
+  // port; Open and Close must not run while either does.
   bool Write(const std::vector<std::uint8_t>& data);
   // Appends every byte queued at the port to `out`, without waiting for more.
+  // False on a closed port and on one that has gone (USB bridge unplugged,
+  // the other end of a pseudo-terminal closed); bytes read before stay.
   bool ReadAvailable(std::vector<std::uint8_t>& out);
 
  private:
-  int m_fd = -1;
+  // Empty (-1) while no port is open; a held descriptor is always an open,
+  // configured, locked port.
+  platform::UniqueFd m_fd;
 };
 
 }  // namespace device
