@@ -40,7 +40,8 @@ int mydlldlg(void) {
   if (bluetoothio::TestTransportRequested()) return TheLink().Choose(TestTransport()) ? 1 : 0;
   const std::optional<std::string> address = bluetoothio::ChooseDevice();
   if (!address) return 0;
-  if (TheLink().Choose(Rfcomm(*address))) return 1;
+  const auto connect = [&] { return TheLink().Choose(Rfcomm(*address)); };
+  if (bluetoothio::ConnectShowingProgress(*address, connect)) return 1;
   TheLink().Forget();
   bluetoothio::ShowConnectFailed(*address);
   return 0;

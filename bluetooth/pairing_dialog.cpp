@@ -1,6 +1,7 @@
 #include "bluetooth/pairing_dialog.h"
 
 #include <wx/app.h>
+#include <wx/busyinfo.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -97,6 +98,12 @@ std::optional<std::string> ChooseDevice() {
   PairingDialog dialog;
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return dialog.Chosen();
+}
+
+bool ConnectShowingProgress(const std::string& address, const std::function<bool()>& connect) {
+  if (!wxTheApp) return connect();
+  wxBusyInfo note("Connecting to " + address + " ...");
+  return connect();
 }
 
 void ShowConnectFailed(const std::string& address) {

@@ -35,9 +35,9 @@ class ArrivalCounter {
   int m_count = 0;
 };
 
-// Asks the kernel to announce the UART again, as if it had just arrived.
-bool Announce(const char* action) {
-  platform::UniqueFd uevent(::open("/sys/class/tty/ttyS0/uevent", O_WRONLY | O_CLOEXEC));
+// Asks the kernel to announce a device again, as if it had just arrived.
+bool Announce(const char* action, const char* device = "/sys/class/tty/ttyS0") {
+  platform::UniqueFd uevent(::open((std::string(device) + "/uevent").c_str(), O_WRONLY | O_CLOEXEC));
   const std::string text = action;
   return uevent && ::write(uevent.get(), text.data(), text.size()) ==
                        static_cast<ssize_t>(text.size());
@@ -52,13 +52,14 @@ TEST(ArrivalMonitor, StartsListeningAndStopsWithoutAnEvent) {
   EXPECT_EQ(counter.WaitForAtLeast(0), 0);
 }
 
-TEST(ArrivalMonitor, ReportsAnAddOfATtyAndIgnoresOtherActions) {
+TEST(ArrivalMonitor, ReportsAnAddOfATtyAndIgnoresOtherActionsAndDevices) {
   ArrivalCounter counter;
   ArrivalMonitor monitor([&] { counter.Arrived(); });
   ASSERT_TRUE(monitor.Listening());
   if (!Announce("change")) GTEST_SKIP() << "this machine does not let the test announce a tty";
+  Announce("add", "/sys/class/mem/null");  // not a serial device
   ASSERT_TRUE(Announce("add"));
-  // Events come in order: once the add is heard, the change before it was seen too.
+  // Events come in order: once the tty's add is heard, those before it were seen too.
   EXPECT_EQ(counter.WaitForAtLeast(1), 1);
 }
 
