@@ -23,7 +23,6 @@ constexpr int kMaxResponses = 32;
 // BlueZ keeps what it knows of each device in a folder of its own:
 // <adapter address>/<device address>/info, a key file with "Name=" and, for
 // a paired device, a "[LinkKey]" group.
-constexpr const char* kBluezStorage = "/var/lib/bluetooth";
 
 bool IsAddress(const std::string& text) { return bachk(text.c_str()) == 0; }
 
@@ -65,10 +64,10 @@ Availability CheckAvailability() {
   return BluetoothDaemonRuns() ? Availability::kReady : Availability::kBluezNotRunning;
 }
 
-std::vector<Device> PairedDevices() {
+std::vector<Device> PairedDevices(const std::filesystem::path& storage) {
   std::vector<Device> devices;
   std::error_code error;
-  for (const auto& adapter : std::filesystem::directory_iterator(kBluezStorage, error)) {
+  for (const auto& adapter : std::filesystem::directory_iterator(storage, error)) {
     if (!IsAddress(adapter.path().filename().string())) continue;
     std::error_code inner;
     for (const auto& folder : std::filesystem::directory_iterator(adapter.path(), inner)) {

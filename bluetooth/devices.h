@@ -2,6 +2,7 @@
 // paired, and those an inquiry finds in range.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ Availability CheckAvailability();
 
 // Devices BlueZ has paired, from its storage (readable to its owner, so the
 // list may be empty to others; an inquiry then finds the device).
-std::vector<Device> PairedDevices();
+// `storage` is BlueZ's own folder; tests give one of their own.
+std::vector<Device> PairedDevices(const std::filesystem::path& storage = "/var/lib/bluetooth");
 
 // Devices that answer an inquiry of about five seconds; blocks that long.
 std::vector<Device> DiscoverDevices();
