@@ -1,0 +1,67 @@
+#include "device/arrival_monitor.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+#include "platform/unique_fd.h"
+
+namespace device {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ArrivalCounter {
+ public:
+  void Arrived() {
+    std::lock_guard lock(m_mutex);
+    ++m_count;
+    m_changed.notify_all();
+  }
+  int WaitForAtLeast(int n) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, 5s, [&] { return m_count >= n; });
+    return m_count;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  int m_count = 0;
+};
+
+// Asks the kernel to announce a device again, as if it had just arrived.
+bool Announce(const char* action, const char* device = "/sys/class/tty/ttyS0") {
+  platform::UniqueFd uevent(::open((std::string(device) + "/uevent").c_str(), O_WRONLY | O_CLOEXEC));
+  const std::string text = action;
+  return uevent && ::write(uevent.get(), text.data(), text.size()) ==
+                       static_cast<ssize_t>(text.size());
+}
+
+TEST(ArrivalMonitor, StartsListeningAndStopsWithoutAnEvent) {
+  ArrivalCounter counter;
+  {
+    ArrivalMonitor monitor([&] { counter.Arrived(); });
+    EXPECT_TRUE(monitor.Listening());
+  }  // the destructor must wake the thread that waits for events
+  EXPECT_EQ(counter.WaitForAtLeast(0), 0);
+}
+
+TEST(ArrivalMonitor, ReportsAnAddOfATtyAndIgnoresOtherActionsAndDevices) {
+  ArrivalCounter counter;
+  ArrivalMonitor monitor([&] { counter.Arrived(); });
+  ASSERT_TRUE(monitor.Listening());
+  if (!Announce("change")) GTEST_SKIP() << "this machine does not let the test announce a tty";
+  Announce("add", "/sys/class/mem/null");  // not a serial device
+  ASSERT_TRUE(Announce("add"));
+  // Events come in order: once the tty's add is heard, those before it were seen too.
+  EXPECT_EQ(counter.WaitForAtLeast(1), 1);
+}
+
+}  // namespace
+}  // namespace device
