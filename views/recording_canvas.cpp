@@ -86,8 +86,12 @@ std::vector<DrawCall> RecordingCanvas::CallsWithPen(DrawOp op, const Pen& pen) c
 
 std::vector<Point> RecordingCanvas::PolylinePoints(const Pen& pen) const {
   std::vector<Point> out;
-  for (const auto& c : calls_)
-    if (c.op == DrawOp::Polyline && c.pen == pen) out.insert(out.end(), c.points.begin(), c.points.end());
+  for (const auto& c : calls_) {
+    if (c.op != DrawOp::Polyline || c.pen != pen || c.points.empty()) continue;
+    // A piece that starts where the last one ended continues it.
+    const bool continues = !out.empty() && out.back() == c.points.front();
+    out.insert(out.end(), c.points.begin() + (continues ? 1 : 0), c.points.end());
+  }
   return out;
 }
 

@@ -57,7 +57,9 @@ class RecordingCanvas : public Canvas {
   std::vector<DrawCall> CallsOf(DrawOp op) const;
   // Calls of `op` drawn with `pen`.
   std::vector<DrawCall> CallsWithPen(DrawOp op, const Pen& pen) const;
-  // The points of every polyline drawn with `pen`, joined in drawing order.
+  // The points of every polyline drawn with `pen`, joined in drawing order;
+  // a polyline that starts where the one before ended continues it (a long
+  // curve comes in pieces).
   std::vector<Point> PolylinePoints(const Pen& pen) const;
   // The first DrawText or TextOut of exactly `s`.
   std::optional<DrawCall> FindText(const std::string& s) const;
