@@ -5,6 +5,7 @@
 
 #include "platform/profile.h"
 #include "recordings/model.h"
+#include "views/header_block.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
 
@@ -70,21 +71,13 @@ void ReportPage::DrawReportHeader(Canvas& dc) {
   const int SW = S.Width();
   const int c36 = SW * 36 / 100, c62 = SW * 62 / 100, c48 = SW * 48 / 100;
 
-  dc.SetFont(m_fontTitle);
-  int tmH = dc.GetTextMetrics().height;
-  m_rcTitle = {S.left + 20, S.top, S.right - 10, S.top + tmH * 16 / 10};
-  dc.DrawText(recordings::g_reportTitle, m_rcTitle, kVSingle);
-  dc.SetPen(report::kBlackPen);
-  dc.Line({S.left + 10, m_rcTitle.bottom - 5}, {S.right - 10, m_rcTitle.bottom - 5});
-
-  dc.SetFont(m_fontReportLabel);
-  auto metrics = dc.GetTextMetrics();
-  tmH = metrics.height;
-  int avg = metrics.averageCharWidth;
-  const int userTop = m_rcTitle.bottom + 1;
-  m_rcUser = {S.left + 10, userTop, S.right - 10, userTop + 5 * tmH + 3};
+  const HeaderBoxes boxes = DrawHeaderBoxes(dc, S, m_fontTitle, m_fontReportLabel, -5, -15);
+  m_rcTitle = boxes.title;
+  m_rcUser = boxes.user;
   const Rect& U = m_rcUser;
-  dc.Line({S.left + 10, U.bottom - 15}, {S.right - 10, U.bottom - 15});
+  auto metrics = dc.GetTextMetrics();
+  int tmH = metrics.height;
+  int avg = metrics.averageCharWidth;
 
   auto box = [&](const std::string& s, int left, int top, int width, unsigned flags) {
     dc.DrawText(s, {left, top, left + width, top + tmH}, flags);

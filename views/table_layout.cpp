@@ -2,6 +2,7 @@
 #include "views/table_layout.h"
 
 #include "recordings/model.h"
+#include "views/header_block.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
 
@@ -43,21 +44,13 @@ void TableLayout::DrawTableHeader(Canvas& dc) {
   dc.SetBackgroundMode(BackgroundMode::Transparent);
   dc.SetTextColour(kBlack);
 
-  dc.SetFont(m_fontTitle);
-  int tmH = dc.GetTextMetrics().height;
-  m_rcTitle = {D.left + 20, D.top, D.right - 10, D.top + tmH * 16 / 10};
-  dc.DrawText(recordings::g_reportTitle, m_rcTitle, kVSingle);
-  dc.SetPen(kDefaultPen);
-  dc.Line({D.left + 10, m_rcTitle.bottom}, {D.right - 10, m_rcTitle.bottom});
-
-  dc.SetFont(m_fontLabel);
-  auto metrics = dc.GetTextMetrics();
-  tmH = metrics.height;
-  int avg = metrics.averageCharWidth;
-  const int userTop = m_rcTitle.bottom + 1;
-  m_rcUser = {D.left + 10, userTop, D.right - 10, userTop + 5 * tmH + 3};
+  const HeaderBoxes boxes = DrawHeaderBoxes(dc, D, m_fontTitle, m_fontLabel, 0, 5);
+  m_rcTitle = boxes.title;
+  m_rcUser = boxes.user;
   const Rect& U = m_rcUser;
-  dc.Line({D.left + 10, U.bottom + 5}, {D.right - 10, U.bottom + 5});
+  auto metrics = dc.GetTextMetrics();
+  int tmH = metrics.height;
+  int avg = metrics.averageCharWidth;
 
   auto label = [&](const std::string& s, int left, int top, int width) {
     dc.DrawText(s, {left, top, left + width, top + tmH}, 0);

@@ -24,6 +24,29 @@ constexpr unsigned kVSingle = text::kVCenter | text::kSingleLine;
 constexpr unsigned kCentred = text::kCenter | text::kVCenter | text::kSingleLine;
 
 void Tick(Canvas& dc, int x1, int y1, int x2, int y2) { dc.Line({x1, y1}, {x2, y2}); }
+
+// A panel's title line: the title and three labels in the label font, the
+// date, time and value read-outs in the text font, all from `top` to the
+// right edge of the panel.
+struct ReadOutRow {
+  int top, labelBottom, right, textBottom;
+  int titleLeft, dateLabel, timeLabel, valueLabel;
+  int dateLeft, timeLeft, valueLeft;
+};
+
+void DrawReadOutRow(Canvas& dc, const ReadOutRow& row, const std::string& title,
+                    const char* valueLabel, const std::string (&readOuts)[3]) {
+  const int t = row.top, r = row.right;
+  dc.SetFont(TrendLayout::m_fontLabel);
+  dc.DrawText(title, {row.titleLeft, t, r, row.labelBottom}, kSingle);
+  dc.DrawText(Text(150), {row.dateLabel, t, r, row.labelBottom}, kSingle);
+  dc.DrawText(Text(151), {row.timeLabel, t, r, row.labelBottom}, kSingle);
+  dc.DrawText(valueLabel, {row.valueLabel, t, r, row.labelBottom}, kSingle);
+  dc.SetFont(TrendLayout::m_fontText);
+  dc.DrawText(readOuts[0], {row.dateLeft, t, r, row.textBottom}, kSingle);
+  dc.DrawText(readOuts[1], {row.timeLeft, t, r, row.textBottom}, kSingle);
+  dc.DrawText(readOuts[2], {row.valueLeft, t, r, row.textBottom}, kSingle);
+}
 }  // namespace
 
 int TrendLayout::SamplesPerScreen(int width) {
@@ -162,19 +185,11 @@ void TrendLayout::DrawSpO2Panel(Canvas& dc) {
   const int h = H * 20 / 100, E = PH * 27 / 100;
   const int T = PT + PH * 9 / 100;
 
-  dc.SetFont(m_fontLabel);
-  const int labelBottom = T + PH * 8 / 100;
-  dc.DrawText(Text(152), {PL + 10, T, PR, labelBottom}, kSingle);
-  dc.DrawText(Text(150), {PL + 10 + W * 29 / 100, T, PR, labelBottom}, kSingle);
-  dc.DrawText(Text(151), {PL + 10 + W * 53 / 100, T, PR, labelBottom}, kSingle);
-  dc.DrawText("SpO2 : ", {PL + 10 + W * 78 / 100, T, PR, labelBottom}, kSingle);
-
-  dc.SetFont(m_fontText);
-  const int dateLeft = PL + 110 + W * 29 / 100, timeLeft = PL + 115 + W * 53 / 100;
-  const int valueLeft = PL + 65 + W * 78 / 100;
-  dc.DrawText(m_strDate, {dateLeft, T, PR, H}, kSingle);
-  dc.DrawText(m_strTime, {timeLeft, T, PR, H}, kSingle);
-  dc.DrawText(m_strSpO2, {valueLeft, T, PR, H}, kSingle);
+  const ReadOutRow row{T, T + PH * 8 / 100, PR, H,
+                       PL + 10, PL + 10 + W * 29 / 100, PL + 10 + W * 53 / 100, PL + 10 + W * 78 / 100,
+                       PL + 110 + W * 29 / 100, PL + 115 + W * 53 / 100, PL + 65 + W * 78 / 100};
+  DrawReadOutRow(dc, row, Text(152), "SpO2 : ", {m_strDate, m_strTime, m_strSpO2});
+  const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcSpO2Date = {dateLeft, T, dateLeft + 100, T + PH * 9 / 100};
   m_rcSpO2Time = {timeLeft, T, timeLeft + 65, T + PH * 9 / 100};
   m_rcSpO2Value = {valueLeft, T, valueLeft + 60, T + 20};
@@ -212,18 +227,11 @@ void TrendLayout::DrawPulsePanel(Canvas& dc) {
   const int h = H * 20 / 100, E = H * 7 / 100;
   const int T = QT + QH * 6 / 100;
 
-  dc.SetFont(m_fontLabel);
-  dc.DrawText(Text(143), {QL + QH * 6 / 100, T, QR, H}, kSingle);
-  dc.DrawText(Text(150), {QL + 10 + W * 32 / 100, T, QR, H}, kSingle);
-  dc.DrawText(Text(151), {QL + 10 + W * 55 / 100, T, QR, H}, kSingle);
-  dc.DrawText("PR : ", {QL + 10 + W * 80 / 100, T, QR, H}, kSingle);
-
-  dc.SetFont(m_fontText);
-  const int dateLeft = QL + 110 + W * 32 / 100, timeLeft = QL + 115 + W * 55 / 100;
-  const int valueLeft = QL + 45 + W * 80 / 100;
-  dc.DrawText(m_strDate, {dateLeft, T, QR, H}, kSingle);
-  dc.DrawText(m_strTime, {timeLeft, T, QR, H}, kSingle);
-  dc.DrawText(m_strPulse, {valueLeft, T, QR, H}, kSingle);
+  const ReadOutRow row{T, H, QR, H,
+                       QL + QH * 6 / 100, QL + 10 + W * 32 / 100, QL + 10 + W * 55 / 100, QL + 10 + W * 80 / 100,
+                       QL + 110 + W * 32 / 100, QL + 115 + W * 55 / 100, QL + 45 + W * 80 / 100};
+  DrawReadOutRow(dc, row, Text(143), "PR : ", {m_strDate, m_strTime, m_strPulse});
+  const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcPulseDate = {dateLeft, T, dateLeft + 100, T + 20};
   m_rcPulseTime = {timeLeft, T, timeLeft + 100, T + 20};
   m_rcPulseValue = {valueLeft, T, valueLeft + 100, T + 20};

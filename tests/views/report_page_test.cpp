@@ -235,6 +235,14 @@ TEST_F(ReportTest, HeaderDatesHaveATwoDigitYear) {
   EXPECT_EQ(date->backgroundMode, views::BackgroundMode::Opaque);
   EXPECT_TRUE(Cell(TimeOf(99)));
   EXPECT_FALSE(Cell("2012/05/03"));
+  // Title 40 high, patient block 73 high; rules 5 and 15 units above their bottoms.
+  EXPECT_EQ(page_.m_rcTitle, (Rect{20, 0, 640, 40}));
+  EXPECT_EQ(page_.m_rcUser, (Rect{10, 41, 640, 114}));
+  EXPECT_EQ(page_.m_rcDate, (Rect{10, 99, 640, 139}));
+  const auto lines = canvas_.CallsWithPen(DrawOp::Line, views::report::kBlackPen);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0].points, (std::vector<Point>{{10, 35}, {640, 35}}));
+  EXPECT_EQ(lines[1].points, (std::vector<Point>{{10, 99}, {640, 99}}));
 }
 
 TEST_F(ReportTest, SheetTooNarrowForAPlotDrawsNoSummary) {

@@ -101,6 +101,9 @@ TEST_F(TableTest, HeaderShowsTheYearWithItsCentury) {
   EXPECT_EQ(viewtest::TextAt(canvas_, "2012/05/03", 110)->font, views::table::m_fontValue);
   EXPECT_TRUE(viewtest::TextAt(canvas_, viewtest::TimeOf(40), 10 + 730 + 88));
   EXPECT_TRUE(canvas_.FindText("Clinic"));
+  std::vector<std::vector<views::Point>> rules;
+  for (const auto& c : canvas_.CallsWithPen(DrawOp::Line, views::kDefaultPen)) rules.push_back(c.points);
+  EXPECT_EQ(rules, (std::vector<std::vector<views::Point>>{{{10, 40}, {990, 40}}, {{10, 139}, {990, 139}}}));
 }
 
 TEST_F(TableTest, PageCountFollowsTheRecording) {
