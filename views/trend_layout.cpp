@@ -47,6 +47,14 @@ void DrawReadOutRow(Canvas& dc, const ReadOutRow& row, const std::string& title,
   dc.DrawText(readOuts[1], {row.timeLeft, t, r, row.textBottom}, kSingle);
   dc.DrawText(readOuts[2], {row.valueLeft, t, r, row.textBottom}, kSingle);
 }
+// The value axis at x from top down to the time axis at axisY, and the time
+// axis on to `right`.
+void DrawAxes(Canvas& dc, int x, int top, int axisY, int right) {
+  dc.SetPen(trend::kAxisPen);
+  dc.Line({x, top}, {x, axisY});
+  dc.Line({x, axisY}, {right, axisY});
+  dc.SetPen(kDefaultPen);
+}
 }  // namespace
 
 int TrendLayout::SamplesPerScreen(int width) {
@@ -195,10 +203,7 @@ void TrendLayout::DrawSpO2Panel(Canvas& dc) {
   m_rcSpO2Value = {valueLeft, T, valueLeft + 60, T + 20};
 
   const int top = PT + E, axisY = PT + E + h;
-  dc.SetPen(trend::kAxisPen);
-  dc.Line({PL + 60, top}, {PL + 60, axisY});
-  dc.Line({PL + 60, axisY}, {PR, axisY});
-  dc.SetPen(kDefaultPen);
+  DrawAxes(dc, PL + 60, top, axisY, PR);
 
   const int s = h / 5;
   for (int k = 0; k <= 5; ++k) {
@@ -237,10 +242,7 @@ void TrendLayout::DrawPulsePanel(Canvas& dc) {
   m_rcPulseValue = {valueLeft, T, valueLeft + 100, T + 20};
 
   const int top = QT + E, axisY = QT + E + h;
-  dc.SetPen(trend::kAxisPen);
-  dc.Line({QL + 60, top}, {QL + 60, axisY});
-  dc.Line({QL + 60, axisY}, {QR, axisY});
-  dc.SetPen(kDefaultPen);
+  DrawAxes(dc, QL + 60, top, axisY, QR);
 
   const int s = h / 6, m = QH * 5 / 100;
   auto number = [&](int value, int y) {
