@@ -79,6 +79,7 @@ PageInfo TrendLayout::Draw(Canvas& canvas, const Rect& rcDraw, bool printing) {
   m_rcDraw = rcDraw;
   m_nSamplesPerScreen = SamplesPerScreen(rcDraw.Width());
   m_nPages = PageCount(g_sampleCount, m_nSamplesPerScreen);
+  canvas.SetTextColour(kBlack);
   canvas.FillRect(rcDraw, trend::kBackground);
   DrawTrendHeader(canvas);
   DrawSpO2Panel(canvas);

@@ -49,7 +49,8 @@ class TrendLayout {
   RollStepRequest RollStep() const { return {m_nPages, m_nRollStep}; }
   std::optional<std::string> ConfirmRollStep(int step);
 
-  // The curve points of sample `s` in the plots as last drawn.
+  // The curve points of sample `s` (a sample of the recording) in the plots
+  // as last drawn.
   int SpO2PointY(int s) const;
   int PulsePointY(int s) const;
 

@@ -143,6 +143,28 @@ TEST_F(TrendInputTest, PickShowsTheStoredValueAndRunsTheShaftToTheFartherEdge) {
   EXPECT_EQ(layout_.m_nPulseMarkLen, layout_.PulsePointY(20) - layout_.m_rcPulsePlot.top);
 }
 
+TEST_F(TrendInputTest, PlotEdgesPickTheFirstSampleOfThisPageAndOfTheNext) {
+  MakeRecording(3 * kN);
+  g_curPage = 1;
+  Paint();
+  PickColumn(kL);
+  EXPECT_EQ(layout_.m_strTime, viewtest::TimeOf(kN));
+  PickColumn(kL + kN);
+  EXPECT_EQ(layout_.m_strTime, viewtest::TimeOf(2 * kN));
+}
+
+TEST_F(TrendInputTest, ValueOnTheBottomEdgeIsPickedOnlyThroughTheOtherCurve) {
+  MakeRecording(900);
+  g_samples[30].spo2 = 0;
+  Paint();
+  const int x = kL + 30;
+  EXPECT_TRUE(layout_.MouseMove(x, layout_.m_rcSpO2Plot.bottom).invalidate.empty());
+  EXPECT_EQ(layout_.m_strSpO2, "");
+  layout_.MouseMove(x, layout_.PulsePointY(30));
+  EXPECT_EQ(layout_.m_strSpO2, "0");
+  EXPECT_EQ(layout_.m_nSpO2MarkY, layout_.m_rcSpO2Plot.bottom);
+}
+
 TEST_F(TrendInputTest, PointsPastTheRecordingPickNothing) {
   MakeRecording(841);
   g_curPage = 1;
