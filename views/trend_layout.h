@@ -43,7 +43,7 @@ class TrendLayout {
   ViewUpdate KeyDown(TrendKey key);
   ViewUpdate Size();
 
-  // The roll-step command: the dialog opens with Request(); its confirmed
+  // The roll-step command: the dialog opens with RollStep(); its confirmed
   // step goes to ConfirmRollStep, which returns the message to show when the
   // step is refused.
   RollStepRequest RollStep() const { return {m_nPages, m_nRollStep}; }
