@@ -1,0 +1,223 @@
+// The analysis report page: sheet, header, event table and definitions.
+#include "views/report_page.h"
+
+#include <cstdio>
+
+#include "platform/profile.h"
+#include "recordings/model.h"
+#include "views/header_block.h"
+#include "views/sample_text.h"
+#include "views/table_fonts.h"
+
+namespace views {
+
+using recordings::g_patient;
+using recordings::g_sampleCount;
+using recordings::g_samples;
+using recordings::g_stats;
+using namespace views::table;
+
+namespace {
+constexpr unsigned kVSingle = text::kVCenter | text::kSingleLine;
+
+std::string Number(const char* format, int value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, format, value);
+  return buf;
+}
+
+std::string PerHour(float value) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%0.1f", static_cast<double>(value));
+  return buf;
+}
+}  // namespace
+
+EventDefinitions ReadEventDefinitions() {
+  return {platform::ReadSetting("DesaturationsEvent", 4), platform::ReadSetting("PulseEvent", 6)};
+}
+
+Rect ReportPage::Sheet(const Rect& rcDraw, bool printing) {
+  if (printing) return rcDraw;
+  Rect s;
+  s.left = rcDraw.right * 30 / 100;
+  s.top = rcDraw.top + 10;
+  s.bottom = rcDraw.bottom - 10;
+  s.right = s.left + (s.bottom - s.top) * 210 / 297;
+  return s;
+}
+
+PageInfo ReportPage::Draw(Canvas& canvas, const Rect& rcDraw, bool printing,
+                          const recordings::AnalysisResults& results) {
+  canvas.FillRect(rcDraw, report::kGround);
+  m_rcSheet = Sheet(rcDraw, printing);
+  canvas.FillRect(m_rcSheet, kWhite);
+  if (g_sampleCount > 0) DrawReportPage(canvas, results);
+  return {0, 1};
+}
+
+void ReportPage::DrawReportPage(Canvas& dc, const recordings::AnalysisResults& results) {
+  // Report text stands on the sheet's white.
+  dc.SetBackgroundMode(BackgroundMode::Opaque);
+  dc.SetBackgroundColour(kWhite);
+  dc.SetTextColour(kBlack);
+  DrawReportHeader(dc);
+  DrawEventTable(dc, results);
+  DrawGraphicSummary(dc, results);
+}
+
+void ReportPage::DrawReportHeader(Canvas& dc) {
+  const Rect& S = m_rcSheet;
+  const int SW = S.Width();
+  const int c36 = SW * 36 / 100, c62 = SW * 62 / 100, c48 = SW * 48 / 100;
+
+  const HeaderBoxes boxes = DrawHeaderBoxes(dc, S, m_fontTitle, m_fontReportLabel, -5, -15);
+  m_rcTitle = boxes.title;
+  m_rcUser = boxes.user;
+  const Rect& U = m_rcUser;
+  auto metrics = dc.GetTextMetrics();
+  int tmH = metrics.height;
+  int avg = metrics.averageCharWidth;
+
+  auto box = [&](const std::string& s, int left, int top, int width, unsigned flags) {
+    dc.DrawText(s, {left, top, left + width, top + tmH}, flags);
+  };
+  dc.DrawText(Text(176), {U.left + 10, U.top + 3, U.right, U.top + 3 + tmH}, 0);
+  const int line1 = U.top + 5 + tmH, line2 = line1 + tmH + 2;
+  box(Text(177), U.left + 10, line1, 8 * avg, 0);
+  box(Text(178), U.left + c36, line1, 10 * avg, 0);
+  box(Text(179), U.left + c62, line1, 7 * avg, 0);
+  box("ID : ", U.left + 10, line2, 5 * avg, 0);
+  box(Text(180), U.left + c36, line2, 100, 0);
+  box(Text(181), U.left + c62, line2, 100, 0);
+
+  dc.SetFont(m_fontReportValue);
+  metrics = dc.GetTextMetrics();
+  tmH = metrics.height;
+  avg = metrics.averageCharWidth;
+  const auto units = recordings::ToDisplayUnits(g_patient);
+  const int value1 = U.top + tmH + 6, value2 = value1 + tmH + 4;
+  box(PatientName(g_patient), U.left + 13 * avg, value1, 30 * avg, kVSingle);
+  box(GenderText(g_patient), U.left + c36 + 13 * avg, value1, 13 * avg, kVSingle);
+  box(std::to_string(g_patient.age), U.left + c62 + 8 * avg, value1, 8 * avg, kVSingle);
+  box(std::to_string(g_patient.id), U.left + 6 * avg + 10, value2, 20 * avg, kVSingle);
+  box(units.heightText, U.left + c36 + 12 * avg, value2, 15 * avg, kVSingle);
+  box(units.weightText, U.left + c62 + 12 * avg, value2, 12 * avg, kVSingle);
+
+  m_rcDate = {S.left + 10, U.bottom - 15, S.right - 10, U.bottom + 25};
+  const Rect& D = m_rcDate;
+  dc.SetFont(m_fontReportLabel);
+  tmH = dc.GetTextMetrics().height;
+  const int label1 = D.top + 5, label2 = label1 + tmH + 1;
+  dc.DrawText(Text(187), {D.left + 10, label1, D.right, label1 + tmH}, kVSingle);
+  dc.DrawText(Text(188), {D.left + c48, label1, D.right, label1 + tmH}, kVSingle);
+  dc.DrawText(Text(189), {D.left + 10, label2, D.right, label2 + tmH}, kVSingle);
+  dc.DrawText(Text(190), {D.left + c48, label2, D.right, label2 + tmH}, kVSingle);
+
+  dc.SetFont(m_fontReportValue);
+  metrics = dc.GetTextMetrics();
+  tmH = metrics.height;
+  avg = metrics.averageCharWidth;
+  const auto& first = g_samples[0];
+  const auto& last = g_samples[g_sampleCount - 1];
+  const int date1 = D.top + 7, date2 = date1 + tmH + 1;
+  box(ShortDate(first), D.left + 15 * avg + 10, date1, 17 * avg, kVSingle);
+  box(TimeOfDay(first), D.left + c48 + 16 * avg, date1, 17 * avg, kVSingle);
+  box(ShortDate(last), D.left + 14 * avg + 10, date2, 17 * avg, kVSingle);
+  box(TimeOfDay(last), D.left + c48 + 15 * avg, date2, 17 * avg, kVSingle);
+}
+
+Rect ReportPage::EventArea() const {
+  return {m_rcSheet.left + 20, m_rcDate.bottom, m_rcSheet.right - 10, m_rcSheet.bottom - 10};
+}
+
+void ReportPage::DrawEventCell(Canvas& dc, int row, int column, int step,
+                               const std::string& text) const {
+  if (row < 0 || column < 0) return;
+  const Rect A = EventArea();
+  const int halfA = A.Width() / 2, mid = A.left + halfA;
+  dc.SetPen(report::kBlackPen);
+  dc.Line({mid, A.top}, {mid, A.top + 168});
+  dc.Line({A.left - 10, A.top + 170}, {A.right, A.top + 170});
+
+  Rect cell;
+  cell.top = A.top + 14 * (row - 1);
+  cell.bottom = cell.top + 14 * row;
+  if (column <= 3) {
+    cell.left = A.left + (column - 1) * step;
+    cell.right = cell.left + column * step;
+  } else if (column == 4) {
+    cell.left = mid + 5;
+    cell.right = cell.left + (A.right - cell.left) / 2 + step;
+  } else {
+    cell.left = A.left + halfA + halfA * 70 / 100;
+    cell.right = A.right;
+  }
+  dc.DrawText(text, cell, text::kSingleLine);
+}
+
+void ReportPage::DrawEventTable(Canvas& dc, const recordings::AnalysisResults& results) const {
+  const Rect A = EventArea();
+  const int half = A.Width() / 2;
+  const int colA = half * 51 / 100, colB = half * 60 / 100, colC = half * 40 / 100;
+
+  dc.SetFont(m_fontReportLabel);
+  DrawEventCell(dc, 1, 1, colA, Text(192));
+  DrawEventCell(dc, 1, 2, colB, "SpO2");
+  DrawEventCell(dc, 1, 3, colC, "Pulse");
+
+  dc.SetFont(m_fontReportValue);
+  const auto& o = results.spo2;
+  const auto& p = results.pulse;
+  struct Row {
+    int label;
+    std::string spo2, pulse;
+  };
+  const auto d = [](int v) { return std::to_string(v); };
+  const Row rows[] = {
+      {193, d(o.count), d(p.count)},
+      {194, d(o.totalDuration), d(p.totalDuration)},
+      {195, d(o.avgDuration), d(p.avgDuration)},
+      {196, PerHour(o.perHour), PerHour(p.perHour)},
+      {197, d(o.avgMaximum), d(p.avgMaximum)},
+      {198, d(o.avgMinimum), d(p.avgMinimum)},
+      {199, d(o.largestDrop), d(p.largestDrop)},
+      {200, d(o.longestDuration), d(p.longestDuration)},
+      {201, d(g_stats.spo2Max), d(g_stats.prMax)},
+      {202, d(g_stats.spo2Min), d(g_stats.prMin)},
+      {203, d(g_stats.spo2Avg), d(g_stats.prAvg)},
+  };
+  int row = 2;
+  for (const auto& r : rows) {
+    DrawEventCell(dc, row, 1, colA, Text(r.label));
+    DrawEventCell(dc, row, 2, colB + 5, r.spo2);
+    DrawEventCell(dc, row, 3, colC + 5, r.pulse);
+    ++row;
+  }
+
+  struct Threshold {
+    const char* prefix;
+    int limit, count;
+  };
+  const Threshold thresholds[] = {
+      {"SpO2  >  ", results.saturationsHigh, g_stats.spo2AboveHigh},
+      {"SpO2  <  ", results.saturationsLow, g_stats.spo2BelowLow},
+      {"Pulse  >  ", results.prHigh, g_stats.prAboveHigh},
+      {"Pulse  <  ", results.prLow, g_stats.prBelowLow},
+  };
+  row = 2;
+  for (const auto& t : thresholds) {
+    DrawEventCell(dc, row, 4, colA, t.prefix + Number("%d", t.limit) + Number("         %d", t.count));
+    DrawEventCell(dc, row, 5, colA, Text(205));
+    ++row;
+  }
+
+  const EventDefinitions defs = ReadEventDefinitions();
+  const Rect& S = m_rcSheet;
+  const Rect box{S.left + 20, m_rcDate.bottom + 179, S.right - 10, S.bottom - 10};
+  dc.DrawText(Text(206) + Number(" %d", defs.desaturation) + Text(207), box, text::kSingleLine);
+  dc.DrawText(Text(208) + Number(" %d ", defs.pulse) + Text(209),
+              {box.left, box.top + 14, box.right, box.bottom + 14}, text::kSingleLine);
+}
+
+}  // namespace views
