@@ -42,9 +42,10 @@ void FrameParser::ParseByte(std::uint8_t b) {
       return;
     }
   }
-  const int payloadEnd = static_cast<int>(kFramePayloadPos) + m_wFrameLen;
-  if (m_nFramePos == payloadEnd && m_wFrameLen >= kGroupSize) DecodeGroups();
-  if (m_nFramePos == payloadEnd + 1) {
+  // The groups are filed only once the trailer is in: a frame cut short
+  // stores nothing, so the resend of the same frame cannot store it twice.
+  if (m_nFramePos == static_cast<int>(kFrameOverhead) + m_wFrameLen) {
+    if (m_wFrameLen >= kGroupSize) DecodeGroups();
     m_nFramePos = 0;
     ++m_nFramesReceived;
     if (listener_) listener_->FrameComplete(m_nFramesReceived);

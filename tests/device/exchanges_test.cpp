@@ -1,0 +1,97 @@
+// The device-information and record-count exchanges against the scripted
+// device: what is accepted, what is stored, resends and split replies.
+#include <gtest/gtest.h>
+
+#include "tests/device/capture_rig.h"
+
+namespace {
+
+using testdevice::CaptureRig;
+
+class Exchanges : public CaptureRig {
+ protected:
+  void OpenAtHandshake() {
+    DeviceOnCp210(2);
+    ASSERT_TRUE(Session().OpenPortByName("COM3", 4800));
+  }
+};
+
+TEST_F(Exchanges, InformationReplyGivesModelAndWorkingRate) {
+  OpenAtHandshake();
+  dev.model = 11;
+  dev.workingBaud = 57600;
+  EXPECT_TRUE(session->ReadDeviceInfo());
+  EXPECT_EQ(recordings::g_deviceModel, 11);
+  EXPECT_EQ(device::g_deviceBaud, 57600u);
+  EXPECT_EQ(dev.CountReceived(0xFD), 1);
+  // Sent, 200 ms, then a reply collection that ends at its first full read.
+  ASSERT_GE(pauses.noted.size(), 2u);
+  EXPECT_EQ(pauses.noted[0], std::chrono::milliseconds(200));
+  EXPECT_EQ(pauses.noted[1], std::chrono::milliseconds(10));
+  EXPECT_EQ(pauses.noted.size(), 2u);
+}
+
+TEST_F(Exchanges, InformationReplyOfAnotherLengthIsRefusedButItsValuesStay) {
+  OpenAtHandshake();
+  dev.infoLength = 29;
+  dev.model = 4;
+  EXPECT_FALSE(session->ReadDeviceInfo());
+  EXPECT_EQ(recordings::g_deviceModel, 4);
+  EXPECT_EQ(device::g_deviceBaud, 115200u);
+}
+
+TEST_F(Exchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
+  OpenAtHandshake();
+  dev.answersInfo = false;
+  EXPECT_FALSE(session->ReadDeviceInfo());
+  EXPECT_EQ(dev.CountReceived(0xFD), 2);
+  EXPECT_EQ(recordings::g_deviceModel, 0);
+}
+
+TEST_F(Exchanges, ReplySplitOverReadsIsJoined) {
+  OpenAtHandshake();
+  dev.readChunk = 7;
+  EXPECT_TRUE(session->ReadDeviceInfo());
+  EXPECT_EQ(device::g_deviceBaud, 115200u);
+}
+
+TEST_F(Exchanges, BluetoothAsksTheLinkBeforeTheFirstSend) {
+  recordings::g_linkMode = 0;
+  dev.btConnected = false;
+  EXPECT_FALSE(Session().ReadDeviceInfo());
+  EXPECT_TRUE(dev.Received().empty());
+}
+
+TEST_F(Exchanges, CountsReplyHeaders) {
+  struct Case { testdevice::Bytes head; int state; };
+  const Case cases[] = {
+      {{0x55, 0xAA, 0x00, 0x00, 0xFE}, device::CONNECT_OK},
+      {{0x55, 0xAA, 0x00, 0xFF, 0x00}, device::CONNECT_OK},
+      {{0x55, 0xAA, 0x01, 0xFF, 0xFE}, device::CONNECT_SYNC_ERROR},
+      {{0x55, 0xAA, 0x00, 0x00, 0x00}, device::CONNECT_SYNC_ERROR},
+      {{0xAA, 0x55, 0x00, 0xFF, 0xFE}, device::CONNECT_SYNC_ERROR},
+  };
+  for (const Case& c : cases) {
+    session.reset();
+    dev.Reset();
+    OpenAtHandshake();
+    dev.countsHeader = c.head;
+    dev.frames.resize(7);
+    dev.secondCount = 300;
+    dev.thirdCount = 2;
+    session->RequestCounts();
+    EXPECT_EQ(session->m_nConnectState, c.state);
+    if (c.state == device::CONNECT_OK) {
+      EXPECT_EQ(session->m_nFramesToRead, 7);
+      EXPECT_EQ(session->m_nTotalCount, 309);
+      EXPECT_EQ(view.range, 7);
+      EXPECT_TRUE(dev.PortOpen());
+    } else {
+      // A rejected reply ends the connection: stop sent twice, port closed.
+      EXPECT_EQ(dev.CountReceived(0xF3), 2);
+      EXPECT_FALSE(dev.PortOpen());
+    }
+  }
+}
+
+}  // namespace
