@@ -1,6 +1,7 @@
 #include "device/device_search.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "device/capture_settings.h"
 #include "recordings/model.h"
@@ -18,9 +19,18 @@ void DeviceSearch::EnumeratePorts(const PortEnumerator& enumerator) {
   m_otherPorts.insert(m_otherPorts.end(), lists.other.begin(), lists.other.end());
 }
 
+bool IsDevicePortName(const std::string& name) {
+  // The port is opened as "/dev/" + name; a name from the settings file must
+  // not lead out of /dev.
+  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '/' || c == '_' || c == '-' || c == '.';
+  });
+}
+
 bool DeviceSearch::OpenPortByName(const std::string& port, std::uint32_t baud) {
   if (m_com.IsOpen()) m_com.Close();
-  return m_com.Open(port, baud);
+  return IsDevicePortName(port) && m_com.Open(port, baud);
 }
 
 bool DeviceSearch::ProbePort(const std::string& name, bool writeDefault) {

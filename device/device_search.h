@@ -26,13 +26,18 @@ inline constexpr CandidateRules kCommandCandidates{false, true};  // set time, d
 
 enum class WalkResult { Found, NotFoundAfterScan, NotFoundWithoutScan };
 
+// A name that opens as a device under /dev: "ttyUSB0", "rfcomm0", "pts/3",
+// "COM5"; never an absolute path or one that climbs out with "..".
+bool IsDevicePortName(const std::string& name);
+
 class DeviceSearch : public DeviceExchanges {
  public:
   DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses);
 
   // Sorts the present ports into the three lists, appending to them.
   void EnumeratePorts(const PortEnumerator& enumerator);
-  // Closes m_com if it is open, then opens `port` at `baud`.
+  // Closes m_com if it is open, then opens `port` at `baud`; a name that is
+  // not a device name under /dev does not open.
   bool OpenPortByName(const std::string& port, std::uint32_t baud);
   // Handshake at 4,800 baud, then reopen at g_deviceBaud; `writeDefault`
   // remembers the port in DefaultCOM. On failure no port is left open.

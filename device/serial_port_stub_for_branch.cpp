@@ -11,8 +11,11 @@ namespace device {
 CCOM::CCOM() = default;
 CCOM::~CCOM() = default;
 bool CCOM::Open(std::string, std::uint32_t) { return false; }
-bool CCOM::Close() { return true; }
-bool CCOM::IsOpen() const { return false; }
+bool CCOM::Close() {
+  m_fd = -1;
+  return true;
+}
+bool CCOM::IsOpen() const { return m_fd >= 0; }
 bool CCOM::Write(const std::vector<std::uint8_t>&) { return false; }
 bool CCOM::ReadAvailable(std::vector<std::uint8_t>&) { return false; }
 

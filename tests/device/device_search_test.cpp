@@ -148,4 +148,53 @@ TEST_F(Search, BluetoothLinkOpensTheSocketThenAsks) {
   EXPECT_EQ(pauses.noted.front(), std::chrono::milliseconds(100));
 }
 
+TEST_F(Search, SettingsValueOutsideDevIsNeverOpened) {
+  for (const char* name : {"../tmp/x", "/etc/passwd", "pts/../../x", "a b", ""}) {
+    EXPECT_FALSE(device::IsDevicePortName(name)) << name;
+  }
+  for (const char* name : {"ttyUSB0", "rfcomm0", "pts/3", "COM5", "ttyACM0", "serial/by-id/usb-x_y-if00"}) {
+    EXPECT_TRUE(device::IsDevicePortName(name)) << name;
+  }
+  dev.presentPorts = {"../tmp/x", "COM2"};
+  dev.devicePort = "COM2";
+  Run("../tmp/x");
+  EXPECT_EQ(session->m_nConnectState, device::CONNECT_OK);
+  for (const auto& o : dev.Opens()) EXPECT_NE(o.name, "../tmp/x");
+}
+
+// The walk that the set-time and delete commands share with the connect
+// search, under their own rules.
+TEST_F(Search, CommandSearchRules) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> friendly;
+    device::WalkResult result;
+    std::vector<std::string> tried;
+    std::string currentAfter;
+  };
+  const Case cases[] = {
+      {"an entry without a port name prevents the scan", {"Odd Port COM", "USB Serial (COM6)"},
+       device::WalkResult::NotFoundWithoutScan, {"COM6"}, "COM6"},
+      {"an empty name still becomes the current port", {"USB Serial (COM6)", "Odd Port COM"},
+       device::WalkResult::NotFoundWithoutScan, {"COM6"}, ""},
+      {"the scan does not pass over a Bluetooth port", {"Standard Serial over Bluetooth link (COM7)"},
+       device::WalkResult::NotFoundAfterScan, Scan(1, 255), "COM255"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session.reset();
+    ports.names = c.friendly;
+    Session().EnumeratePorts(ports);
+    std::vector<std::string> tried;
+    const auto result = session->WalkCandidates(device::kCommandCandidates,
+                                                [&](const std::string& name, bool) {
+                                                  tried.push_back(name);
+                                                  return false;
+                                                });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(tried, c.tried);
+    EXPECT_EQ(session->m_strDefaultCom, c.currentAfter);
+  }
+}
+
 }  // namespace
