@@ -7,10 +7,12 @@
 #include <numeric>
 
 #include "tests/device/capture_rig.h"
+#include "tests/device/sample_check.h"
 
 namespace {
 
 using testdevice::CaptureRig;
+using testdevice::ExpectSample;
 using testdevice::Sample;
 
 class Download : public CaptureRig {
@@ -46,15 +48,6 @@ class Download : public CaptureRig {
 
   std::vector<Sample> night;
 };
-
-void ExpectSample(const recordings::SampleRecord& r, const Sample& s) {
-  EXPECT_EQ(r.id, s.id);
-  EXPECT_EQ(r.minute, s.minute);
-  EXPECT_EQ(r.second, s.second);
-  EXPECT_EQ(r.spo2, s.spo2);
-  EXPECT_EQ(r.pulse, s.pulse);
-  EXPECT_EQ(r.DeviceValue(), s.value);
-}
 
 TEST_F(Download, EveryModelsByteOrdersEndInRecordingOrder) {
   for (const int model : {1, 2, 3, 11}) {
@@ -188,21 +181,22 @@ class StopMidDownload : public Download {
     ASSERT_TRUE(RunUntilProgress(3));
     ASSERT_TRUE(session->Downloading());
   }
-  // Whatever the workers queued before they ended changes nothing now.
-  void HandLeftovers() {
+  // Both workers ended at once; the device was stopped and its port closed;
+  // whatever the workers queued before changes nothing now, and nothing was shown.
+  void ExpectStoppedQuietly() {
+    EXPECT_FALSE(session->Downloading());
     while (auto e = queue.WaitNext(std::chrono::milliseconds(50))) session->Handle(*e);
+    EXPECT_EQ(ShownIds(), (std::vector<int>{0}));
+    EXPECT_EQ(dev.CountReceived(0xF3), 2);
+    EXPECT_FALSE(dev.PortOpen());
+    EXPECT_TRUE(view.lines.empty());
   }
 };
 
 TEST_F(StopMidDownload, StopEndsBothWorkersWithoutAMessage) {
   RunToSilence();
   session->OnStop();
-  EXPECT_FALSE(session->Downloading());
-  HandLeftovers();
-  EXPECT_EQ(ShownIds(), (std::vector<int>{0}));
-  EXPECT_EQ(dev.CountReceived(0xF3), 2);
-  EXPECT_FALSE(dev.PortOpen());
-  EXPECT_TRUE(view.lines.empty());
+  ExpectStoppedQuietly();
   EXPECT_EQ(view.buttons.startText, device::kTextStart);
   EXPECT_TRUE(view.buttons.start);
   EXPECT_FALSE(view.buttons.stop);
@@ -229,11 +223,7 @@ TEST_F(StopMidDownload, CancelStopsTheDeviceAndGoesBackToTheSerialLink) {
   recordings::g_linkMode = 1;
   RunToSilence();
   session->OnCancelButton();
-  EXPECT_FALSE(session->Downloading());
-  HandLeftovers();
-  EXPECT_EQ(ShownIds(), (std::vector<int>{0}));
-  EXPECT_EQ(dev.CountReceived(0xF3), 2);
-  EXPECT_FALSE(dev.PortOpen());
+  ExpectStoppedQuietly();
   EXPECT_EQ(view.endedCancelled, 1);
   EXPECT_EQ(recordings::g_linkMode, 1);
 }

@@ -12,6 +12,7 @@
 #include "device/protocol.h"
 #include "recordings/model.h"
 #include "tests/device/fake_oximeter.h"
+#include "tests/device/sample_check.h"
 
 namespace {
 
@@ -42,30 +43,22 @@ TEST(SampleGroup, DecodesEveryField) {
   struct Case {
     Bytes group;
     bool reversed;
-    int id, year, month, day, hour, minute, second, spo2, pulse, value;
+    testdevice::Sample expected;
   };
   const Case cases[] = {
-      {{0x81, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, 1, 15, 6, 20, 13, 45, 30, 97, 72, 0},
-      {{0x00, 0x24, 0x61, 0x7A, 0xD6, 0xD1, 0x87, 0x81}, true, 1, 15, 6, 20, 13, 45, 30, 97, 72, 0},
-      {{0x82, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x64, 0x96}, false, 2, 15, 6, 20, 13, 45, 30, 97, 200, 300},
-      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false, 127, 127, 15, 31, 31, 63, 63, 127, 255, 511},
-      // ID 0 marks an empty group, whatever the top bit holds.
-      {{0x00, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, 0, 14, 6, 20, 13, 45, 30, 97, 72, 0},
-      {{0x80, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, 0, 15, 6, 20, 13, 45, 30, 97, 72, 0},
+      {{0x81, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {1, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x00, 0x24, 0x61, 0x7A, 0xD6, 0xD1, 0x87, 0x81}, true, {1, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x82, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x64, 0x96}, false, {2, 15, 6, 20, 13, 45, 30, 97, 200, 300}},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false, {127, 127, 15, 31, 31, 63, 63, 127, 255, 511}},
+      // ID 0 marks an empty group, whatever the top bit (year bit 0) holds.
+      {{0x00, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 14, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x80, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
   };
   for (const Case& c : cases) {
-    const auto r = device::DecodeGroup(std::span<const std::uint8_t, 8>(c.group.data(), 8), c.reversed);
-    EXPECT_EQ(r.id, c.id);
-    EXPECT_EQ(r.year, c.year);
-    EXPECT_EQ(r.month, c.month);
-    EXPECT_EQ(r.day, c.day);
-    EXPECT_EQ(r.hour, c.hour);
-    EXPECT_EQ(r.minute, c.minute);
-    EXPECT_EQ(r.second, c.second);
-    EXPECT_EQ(r.spo2, c.spo2);
-    EXPECT_EQ(r.pulse, c.pulse);
-    EXPECT_EQ(r.DeviceValue(), c.value);
-    EXPECT_EQ(r.unused, 0);
+    SCOPED_TRACE(::testing::PrintToString(c.group));
+    testdevice::ExpectSample(
+        device::DecodeGroup(std::span<const std::uint8_t, 8>(c.group.data(), 8), c.reversed),
+        c.expected);
   }
 }
 
