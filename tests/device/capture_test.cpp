@@ -49,6 +49,12 @@ TEST_F(Capture, ConnectOutcomesAndTheirMessages) {
     EXPECT_EQ(view.buttons, device::CaptureButtons());  // idle: Start, DeleteData, SetDateAndTime
     EXPECT_FALSE(dev.PortOpen());
     EXPECT_TRUE(view.lines.empty());
+    // Cancel with nothing under way stops nothing: it only ends the dialog.
+    const int stops = dev.CountReceived(0xF3);
+    session->OnCancelButton();
+    EXPECT_EQ(dev.CountReceived(0xF3), stops);
+    EXPECT_EQ(view.endedCancelled, 1);
+    view = testdevice::FakeView();
   }
 }
 

@@ -104,14 +104,17 @@ TEST_F(Download, EndPaths) {
     int linkMode;
     std::vector<int> messages;  // 0 is "Connect succeed! ..."
     int framesKept;             // frames whose samples are listed
+    std::vector<int> requested = {};  // frame requests the device got, resends included
   };
   const Case cases[] = {
       {"three idle time-outs are absorbed",
-       [](auto& d) { d.ignoreRequests = {{1, 1}, {3, 1}, {6, 1}}; }, 1, {0}, 8},
+       [](auto& d) { d.ignoreRequests = {{1, 1}, {3, 1}, {6, 1}}; }, 1, {0}, 8,
+       {0, 1, 1, 2, 3, 3, 4, 5, 6, 6, 7}},
       {"the fourth idle time-out ends it",
-       [](auto& d) { d.ignoreRequests = {{1, 1}, {2, 1}, {3, 1}, {4, 1}}; }, 1, {0, 135}, 4},
+       [](auto& d) { d.ignoreRequests = {{1, 1}, {2, 1}, {3, 1}, {4, 1}}; }, 1, {0, 135}, 4,
+       {0, 1, 1, 2, 2, 3, 3, 4, 4}},
       {"a request that cannot be written",
-       [](auto& d) { d.failWritesFromFrame = 3; }, 1, {0, 133, 135}, 3},
+       [](auto& d) { d.failWritesFromFrame = 3; }, 1, {0, 133, 135}, 3, {0, 1, 2}},
       {"more bytes than a read can take",
        [](auto& d) { d.floodAtFrame = 2; }, 1, {0, 138}, 2},
       {"status 0xFFFE ends it early",
@@ -134,6 +137,9 @@ TEST_F(Download, EndPaths) {
     if (c.linkMode == 0) ports.names = {"Standard Serial over Bluetooth link (COM7)"};
     OpenAndRun();
     EXPECT_EQ(ShownIds(), c.messages);
+    if (!c.requested.empty()) {
+      EXPECT_EQ(dev.RequestedFrames(), c.requested);
+    }
     // The bar went full before the end, whatever the end.
     ASSERT_GE(view.progress.size(), 2u);
     const int announced = dev.announcedFrames >= 0 ? dev.announcedFrames : 8;
