@@ -9,9 +9,9 @@ namespace {
 
 using testdevice::CaptureRig;
 
-class Capture : public CaptureRig {};
+class CaptureLogic : public CaptureRig {};
 
-TEST_F(Capture, BluetoothWithoutABluetoothPortWaitsForStart) {
+TEST_F(CaptureLogic, BluetoothWithoutABluetoothPortWaitsForStart) {
   recordings::g_linkMode = 0;
   ports.names = {"CP210 USB to UART Bridge (COM3)"};
   dev.LoadSamples(testdevice::Night(3, 5), 4);
@@ -25,7 +25,7 @@ TEST_F(Capture, BluetoothWithoutABluetoothPortWaitsForStart) {
   ASSERT_TRUE(RunUntilDone());
 }
 
-TEST_F(Capture, ConnectOutcomesAndTheirMessages) {
+TEST_F(CaptureLogic, ConnectOutcomesAndTheirMessages) {
   struct Case {
     const char* what;
     std::function<void(testdevice::FakeOximeter&)> setup;
@@ -58,7 +58,7 @@ TEST_F(Capture, ConnectOutcomesAndTheirMessages) {
   }
 }
 
-TEST_F(Capture, ButtonsWhileDownloadingAndWhenFinished) {
+TEST_F(CaptureLogic, ButtonsWhileDownloadingAndWhenFinished) {
   DeviceOnCp210(2);
   dev.LoadSamples(testdevice::Night(5, 10), 4);
   ASSERT_TRUE(Session().OnInitDialog(ports));
@@ -74,7 +74,7 @@ TEST_F(Capture, ButtonsWhileDownloadingAndWhenFinished) {
   EXPECT_EQ(view.dataListed, 1);
 }
 
-TEST_F(Capture, DoneTakesTheIdOfTheSelectedLine) {
+TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
   DeviceOnCp210(11);
   std::vector<testdevice::Sample> night = testdevice::Night(5, 6);
   const auto last = testdevice::Night(127, 4, 70);
@@ -101,7 +101,7 @@ TEST_F(Capture, DoneTakesTheIdOfTheSelectedLine) {
   EXPECT_EQ(view.endedWithTrend, 1);
 }
 
-TEST_F(Capture, DefaultComIsReadWhenTheDialogOpens) {
+TEST_F(CaptureLogic, DefaultComIsReadWhenTheDialogOpens) {
   WriteSettings("[setup]\r\nDefaultCOM=pts/17\r\n");
   dev.presentPorts = {"pts/17"};
   dev.devicePort = "pts/17";
@@ -111,7 +111,7 @@ TEST_F(Capture, DefaultComIsReadWhenTheDialogOpens) {
   ASSERT_TRUE(RunUntilDone());
 }
 
-TEST_F(Capture, ManualPortChoice) {
+TEST_F(CaptureLogic, ManualPortChoice) {
   ports.names = {"Communications Port (COM1)", "CP210 Bridge (COM4)", "Odd (", "USB Serial (COM2)",
                  "Standard Serial over Bluetooth link (COM7)"};
   Session().EnumeratePorts(ports);

@@ -11,7 +11,7 @@ namespace {
 
 using testdevice::CaptureRig;
 
-class Search : public CaptureRig {
+class PortSearch : public CaptureRig {
  protected:
   void Run(const std::string& defaultCom) {
     if (!defaultCom.empty()) WriteSettings("[setup]\r\nDefaultCOM=" + defaultCom + "\r\n");
@@ -33,7 +33,7 @@ class Search : public CaptureRig {
   }
 };
 
-TEST_F(Search, CandidateOrder) {
+TEST_F(PortSearch, CandidateOrder) {
   struct Case {
     const char* what;
     std::string defaultCom;
@@ -82,7 +82,7 @@ TEST_F(Search, CandidateOrder) {
   }
 }
 
-TEST_F(Search, CurrentPortThatAnswersIsNotWrittenAgain) {
+TEST_F(PortSearch, CurrentPortThatAnswersIsNotWrittenAgain) {
   WriteSettings("[setup]\r\nDefaultCOM=COM9\r\n; mine\r\n");
   const std::string before = Settings();
   dev.presentPorts = {"COM9"};
@@ -92,7 +92,7 @@ TEST_F(Search, CurrentPortThatAnswersIsNotWrittenAgain) {
   EXPECT_EQ(Settings(), before);
 }
 
-TEST_F(Search, NothingAnswersLeavesNoPortOpen) {
+TEST_F(PortSearch, NothingAnswersLeavesNoPortOpen) {
   ports.names = {"CP210 USB to UART Bridge (COM3)", "Communications Port (COM1)"};
   dev.presentPorts = {"COM1", "COM3", "COM12"};
   dev.devicePort = "";
@@ -103,7 +103,7 @@ TEST_F(Search, NothingAnswersLeavesNoPortOpen) {
   EXPECT_EQ(dev.CountReceived(0xFD), 2 * 5);  // each port that opened was asked twice
 }
 
-TEST_F(Search, RejectedCountsEndTheSearchThere) {
+TEST_F(PortSearch, RejectedCountsEndTheSearchThere) {
   ports.names = {"CP210 USB to UART Bridge (COM3)", "CP210 USB to UART Bridge (COM4)"};
   dev.presentPorts = {"COM3", "COM4"};
   dev.devicePort = "COM3";
@@ -114,7 +114,7 @@ TEST_F(Search, RejectedCountsEndTheSearchThere) {
   EXPECT_FALSE(dev.PortOpen());
 }
 
-TEST_F(Search, CountsOfZeroMeanNoData) {
+TEST_F(PortSearch, CountsOfZeroMeanNoData) {
   DeviceOnCp210(2);
   dev.frames.clear();
   dev.announcedFrames = 0;
@@ -123,7 +123,7 @@ TEST_F(Search, CountsOfZeroMeanNoData) {
   EXPECT_EQ(session->m_nConnectState, device::CONNECT_NO_DATA);
 }
 
-TEST_F(Search, InformationOfAnotherLengthMovesOnButKeepsTheModel) {
+TEST_F(PortSearch, InformationOfAnotherLengthMovesOnButKeepsTheModel) {
   DeviceOnCp210(3);
   dev.infoLength = 29;
   Run("");
@@ -131,7 +131,7 @@ TEST_F(Search, InformationOfAnotherLengthMovesOnButKeepsTheModel) {
   EXPECT_EQ(recordings::g_deviceModel, 3);
 }
 
-TEST_F(Search, BluetoothLinkThatIsDownSendsNothing) {
+TEST_F(PortSearch, BluetoothLinkThatIsDownSendsNothing) {
   recordings::g_linkMode = 0;
   dev.btConnected = false;
   Run("COM3");
@@ -140,7 +140,7 @@ TEST_F(Search, BluetoothLinkThatIsDownSendsNothing) {
   EXPECT_TRUE(dev.Opens().empty());
 }
 
-TEST_F(Search, BluetoothLinkOpensTheSocketThenAsks) {
+TEST_F(PortSearch, BluetoothLinkOpensTheSocketThenAsks) {
   recordings::g_linkMode = 0;
   Run("");
   EXPECT_EQ(session->m_nConnectState, device::CONNECT_OK);
@@ -148,7 +148,7 @@ TEST_F(Search, BluetoothLinkOpensTheSocketThenAsks) {
   EXPECT_EQ(pauses.noted.front(), std::chrono::milliseconds(100));
 }
 
-TEST_F(Search, SettingsValueOutsideDevIsNeverOpened) {
+TEST_F(PortSearch, SettingsValueOutsideDevIsNeverOpened) {
   for (const char* name : {"../tmp/x", "/etc/passwd", "pts/../../x", "a b", ""}) {
     EXPECT_FALSE(device::IsDevicePortName(name)) << name;
   }
@@ -164,7 +164,7 @@ TEST_F(Search, SettingsValueOutsideDevIsNeverOpened) {
 
 // The walk that the set-time and delete commands share with the connect
 // search, under their own rules.
-TEST_F(Search, CommandSearchRules) {
+TEST_F(PortSearch, CommandSearchRules) {
   struct Case {
     const char* what;
     std::vector<std::string> friendly;

@@ -15,7 +15,7 @@ using testdevice::CaptureRig;
 using testdevice::ExpectSample;
 using testdevice::Sample;
 
-class Download : public CaptureRig {
+class FakeDeviceDownload : public CaptureRig {
  protected:
   // Two IDs: 23 samples of ID 1, then 9 of ID 7, four groups a frame.
   void LoadNight(int model, std::uint16_t lastStatus = 1) {
@@ -49,7 +49,7 @@ class Download : public CaptureRig {
   std::vector<Sample> night;
 };
 
-TEST_F(Download, EveryModelsByteOrdersEndInRecordingOrder) {
+TEST_F(FakeDeviceDownload, EveryModelsByteOrdersEndInRecordingOrder) {
   for (const int model : {1, 2, 3, 11}) {
     SCOPED_TRACE(model);
     session.reset();
@@ -79,7 +79,7 @@ TEST_F(Download, EveryModelsByteOrdersEndInRecordingOrder) {
   }
 }
 
-TEST_F(Download, BluetoothSendsTheIndexHighByteFirstForEveryModel) {
+TEST_F(FakeDeviceDownload, BluetoothSendsTheIndexHighByteFirstForEveryModel) {
   recordings::g_linkMode = 0;
   LoadNight(3);
   ports.names = {"Standard Serial over Bluetooth link (COM7)"};
@@ -97,7 +97,7 @@ TEST_F(Download, BluetoothSendsTheIndexHighByteFirstForEveryModel) {
 }
 
 // Every way a download can end, each with what it shows and what is listed.
-TEST_F(Download, EndPaths) {
+TEST_F(FakeDeviceDownload, EndPaths) {
   struct Case {
     const char* what;
     std::function<void(testdevice::FakeOximeter&)> fault;
@@ -155,7 +155,7 @@ TEST_F(Download, EndPaths) {
   }
 }
 
-TEST_F(Download, StatusFFFCEndsItEarlyToo) {
+TEST_F(FakeDeviceDownload, StatusFFFCEndsItEarlyToo) {
   LoadNight(2, 0xFFFC);
   dev.announcedFrames = 20;
   OpenAndRun();
@@ -164,7 +164,7 @@ TEST_F(Download, StatusFFFCEndsItEarlyToo) {
   EXPECT_EQ(recordings::g_idSampleCount[6], 9);
 }
 
-TEST_F(Download, NoDataEndsTheConnection) {
+TEST_F(FakeDeviceDownload, NoDataEndsTheConnection) {
   DeviceOnCp210(2);
   dev.announcedFrames = 0;
   EXPECT_TRUE(Session().OnInitDialog(ports));
@@ -177,7 +177,7 @@ TEST_F(Download, NoDataEndsTheConnection) {
   EXPECT_FALSE(dev.PortOpen());
 }
 
-class StopMidDownload : public Download {
+class FakeDeviceStop : public FakeDeviceDownload {
  protected:
   // The device never answers the request for frame 3.
   void RunToSilence() {
@@ -199,7 +199,7 @@ class StopMidDownload : public Download {
   }
 };
 
-TEST_F(StopMidDownload, StopEndsBothWorkersWithoutAMessage) {
+TEST_F(FakeDeviceStop, StopEndsBothWorkersWithoutAMessage) {
   RunToSilence();
   session->OnStop();
   ExpectStoppedQuietly();
@@ -225,7 +225,7 @@ TEST_F(StopMidDownload, StopEndsBothWorkersWithoutAMessage) {
   EXPECT_EQ(view.dataClosed, 2);
 }
 
-TEST_F(StopMidDownload, CancelStopsTheDeviceAndGoesBackToTheSerialLink) {
+TEST_F(FakeDeviceStop, CancelStopsTheDeviceAndGoesBackToTheSerialLink) {
   recordings::g_linkMode = 1;
   RunToSilence();
   session->OnCancelButton();
@@ -234,13 +234,13 @@ TEST_F(StopMidDownload, CancelStopsTheDeviceAndGoesBackToTheSerialLink) {
   EXPECT_EQ(recordings::g_linkMode, 1);
 }
 
-TEST_F(StopMidDownload, ClosingTheSessionEndsTheWorkersFirst) {
+TEST_F(FakeDeviceStop, ClosingTheSessionEndsTheWorkersFirst) {
   RunToSilence();
   session.reset();
   EXPECT_FALSE(dev.PortOpen());
 }
 
-TEST_F(Download, CancelAfterDoneWasOfferedOnlyClosesThePort) {
+TEST_F(FakeDeviceDownload, CancelAfterDoneWasOfferedOnlyClosesThePort) {
   recordings::g_linkMode = 0;
   LoadNight(2);
   ports.names = {"Standard Serial over Bluetooth link (COM7)"};

@@ -8,7 +8,7 @@ namespace {
 
 using testdevice::CaptureRig;
 
-class Exchanges : public CaptureRig {
+class ConnectExchanges : public CaptureRig {
  protected:
   void OpenAtHandshake() {
     DeviceOnCp210(2);
@@ -16,7 +16,7 @@ class Exchanges : public CaptureRig {
   }
 };
 
-TEST_F(Exchanges, InformationReplyGivesModelAndWorkingRate) {
+TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
   OpenAtHandshake();
   dev.model = 11;
   dev.workingBaud = 57600;
@@ -31,7 +31,7 @@ TEST_F(Exchanges, InformationReplyGivesModelAndWorkingRate) {
   EXPECT_EQ(pauses.noted.size(), 2u);
 }
 
-TEST_F(Exchanges, InformationReplyOfAnotherLengthIsRefusedButItsValuesStay) {
+TEST_F(ConnectExchanges, InformationReplyOfAnotherLengthIsRefusedButItsValuesStay) {
   OpenAtHandshake();
   dev.infoLength = 29;
   dev.model = 4;
@@ -40,7 +40,7 @@ TEST_F(Exchanges, InformationReplyOfAnotherLengthIsRefusedButItsValuesStay) {
   EXPECT_EQ(device::g_deviceBaud, 115200u);
 }
 
-TEST_F(Exchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
+TEST_F(ConnectExchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
   OpenAtHandshake();
   dev.answersInfo = false;
   EXPECT_FALSE(session->ReadDeviceInfo());
@@ -48,21 +48,21 @@ TEST_F(Exchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
   EXPECT_EQ(recordings::g_deviceModel, 0);
 }
 
-TEST_F(Exchanges, ReplySplitOverReadsIsJoined) {
+TEST_F(ConnectExchanges, ReplySplitOverReadsIsJoined) {
   OpenAtHandshake();
   dev.readChunk = 7;
   EXPECT_TRUE(session->ReadDeviceInfo());
   EXPECT_EQ(device::g_deviceBaud, 115200u);
 }
 
-TEST_F(Exchanges, BluetoothAsksTheLinkBeforeTheFirstSend) {
+TEST_F(ConnectExchanges, BluetoothAsksTheLinkBeforeTheFirstSend) {
   recordings::g_linkMode = 0;
   dev.btConnected = false;
   EXPECT_FALSE(Session().ReadDeviceInfo());
   EXPECT_TRUE(dev.Received().empty());
 }
 
-TEST_F(Exchanges, CountsReplyHeaders) {
+TEST_F(ConnectExchanges, CountsReplyHeaders) {
   struct Case { testdevice::Bytes head; int state; };
   const Case cases[] = {
       {{0x55, 0xAA, 0x00, 0x00, 0xFE}, device::CONNECT_OK},

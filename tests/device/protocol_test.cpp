@@ -102,14 +102,14 @@ TEST(ModelLinkRules, WhatEachModelCodeChanges) {
 }
 
 // The parser with a fresh per-ID store, counting what it reports.
-class Parser : public ::testing::Test, public device::FrameListener {
+class FrameParsing : public ::testing::Test, public device::FrameListener {
  protected:
-  Parser() {
+  FrameParsing() {
     recordings::ResetRecordingModel();
     recordings::g_deviceModel = 2;
     parser.SetListener(this);
   }
-  ~Parser() override { recordings::ResetRecordingModel(); }
+  ~FrameParsing() override { recordings::ResetRecordingModel(); }
   void FrameComplete(std::int32_t n) override { completions.push_back(n); }
   void SampleBufferFailed() override { ++bufferFailures; }
   void Feed(const Bytes& bytes) {
@@ -135,7 +135,7 @@ const testdevice::Sample kA{1, 24, 12, 19, 22, 30, 0, 95, 61, 7};
 const testdevice::Sample kB{2, 24, 12, 19, 22, 30, 1, 94, 62, 8};
 const testdevice::Sample kEmpty{0, 24, 12, 19, 22, 30, 2, 93, 63, 9};
 
-TEST_F(Parser, FrameOfGroupsFilesEachSampleUnderItsId) {
+TEST_F(FrameParsing, FrameOfGroupsFilesEachSampleUnderItsId) {
   Feed(Frame(0x1234, Groups({kA, kB, kEmpty, kA})));
   ASSERT_EQ(completions.size(), 1u);
   EXPECT_EQ(completions[0], 1);
@@ -150,14 +150,14 @@ TEST_F(Parser, FrameOfGroupsFilesEachSampleUnderItsId) {
   EXPECT_EQ(r.DeviceValue(), 8);
 }
 
-TEST_F(Parser, ModelsThatReverseGroupsAreReadBackToFront) {
+TEST_F(FrameParsing, ModelsThatReverseGroupsAreReadBackToFront) {
   recordings::g_deviceModel = 3;
   Feed(Frame(1, Groups({kB}, true)));
   ASSERT_EQ(Count(2), 1);
   EXPECT_EQ(recordings::g_idSamples[1][0].pulse, 62);
 }
 
-TEST_F(Parser, PayloadLengthsWithoutWholeGroups) {
+TEST_F(FrameParsing, PayloadLengthsWithoutWholeGroups) {
   struct Case { Bytes payload; int samples; };
   const Bytes extra4 = [] { Bytes b = Groups({kA}); b.insert(b.end(), {1, 2, 3, 4}); return b; }();
   const Case cases[] = {
@@ -175,7 +175,7 @@ TEST_F(Parser, PayloadLengthsWithoutWholeGroups) {
   }
 }
 
-TEST_F(Parser, StrayBytesAreDroppedTwoAtATime) {
+TEST_F(FrameParsing, StrayBytesAreDroppedTwoAtATime) {
   const Bytes frame = Frame(1, Groups({kA}));
   // One stray byte: the pairs never read 0x55 0xAA and the frame is lost.
   Bytes one = {0x13};
@@ -194,7 +194,7 @@ TEST_F(Parser, StrayBytesAreDroppedTwoAtATime) {
   EXPECT_EQ(Count(1), 1);
 }
 
-TEST_F(Parser, SyncIsDecidedAgainForEachFrame) {
+TEST_F(FrameParsing, SyncIsDecidedAgainForEachFrame) {
   Feed(Frame(1, Groups({kA})));
   Feed({0x55, 0x00});  // a broken pair after a good frame
   Feed(Frame(2, Groups({kB})));
@@ -204,14 +204,14 @@ TEST_F(Parser, SyncIsDecidedAgainForEachFrame) {
   EXPECT_EQ(Count(2), 1);
 }
 
-TEST_F(Parser, StatusIsKnownOnceItsBytesAreIn) {
+TEST_F(FrameParsing, StatusIsKnownOnceItsBytesAreIn) {
   const Bytes frame = Frame(0xFFFE, Groups({kA}));
   Feed(Bytes(frame.begin(), frame.begin() + 5));
   EXPECT_EQ(parser.m_nFrameStatus.load(), 0xFFFEu);
   EXPECT_TRUE(completions.empty());
 }
 
-TEST_F(Parser, LengthAboveTheBufferDropsTheFrame) {
+TEST_F(FrameParsing, LengthAboveTheBufferDropsTheFrame) {
   Feed({0x55, 0xAA, 0x00, 0x00, 0x01, 0x10, 0x61});  // L = 4193
   EXPECT_EQ(parser.m_nFramePos, 0);
   EXPECT_EQ(parser.m_bFrameSync, 0);
@@ -220,7 +220,7 @@ TEST_F(Parser, LengthAboveTheBufferDropsTheFrame) {
   EXPECT_EQ(Count(1), 1);
 }
 
-TEST_F(Parser, LargestFrameFillsTheBufferExactly) {
+TEST_F(FrameParsing, LargestFrameFillsTheBufferExactly) {
   Bytes payload;
   for (int i = 0; i < 524; ++i) {
     const Bytes g = testdevice::EncodeGroup({5, 24, 1, 1, 0, i / 60, i % 60, 90, 70, i / 2}, false);
@@ -233,7 +233,7 @@ TEST_F(Parser, LargestFrameFillsTheBufferExactly) {
   EXPECT_EQ(recordings::g_idSamples[4][523].DeviceValue(), 261);
 }
 
-TEST_F(Parser, FullIdBufferDropsOnlyThatIdsGroups) {
+TEST_F(FrameParsing, FullIdBufferDropsOnlyThatIdsGroups) {
   ASSERT_TRUE(recordings::AppendIdSample({1, 24, 1, 1, 0, 0, 0, 90, 60, 0, {0, 0}}));
   recordings::g_idSampleCount[0] = recordings::kMaxSamples - 1;
   Feed(Frame(1, Groups({kA, kA, kB, kA})));
@@ -243,7 +243,7 @@ TEST_F(Parser, FullIdBufferDropsOnlyThatIdsGroups) {
   EXPECT_EQ(completions.size(), 1u);
 }
 
-TEST_F(Parser, EveryFrameCutShortStoresNothingAndIsNotCounted) {
+TEST_F(FrameParsing, EveryFrameCutShortStoresNothingAndIsNotCounted) {
   Bytes largest;
   for (int i = 0; i < 524; ++i) {
     const Bytes g = testdevice::EncodeGroup({(i % 127) + 1, 24, 1, 1, 0, 0, 0, 90, 70, 0}, false);
