@@ -17,27 +17,26 @@ class ConnectExchanges : public CaptureRig {
 };
 
 TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
-  OpenAtHandshake();
-  dev.model = 11;
-  dev.workingBaud = 57600;
-  EXPECT_TRUE(session->ReadDeviceInfo());
-  EXPECT_EQ(recordings::g_deviceModel, 11);
-  EXPECT_EQ(device::g_deviceBaud, 57600u);
-  EXPECT_EQ(dev.CountReceived(0xFD), 1);
-  // Sent, 200 ms, then a reply collection that ends at its first full read.
-  ASSERT_GE(pauses.noted.size(), 2u);
-  EXPECT_EQ(pauses.noted[0], std::chrono::milliseconds(200));
-  EXPECT_EQ(pauses.noted[1], std::chrono::milliseconds(10));
-  EXPECT_EQ(pauses.noted.size(), 2u);
-}
-
-TEST_F(ConnectExchanges, InformationReplyOfAnotherLengthIsRefusedButItsValuesStay) {
-  OpenAtHandshake();
-  dev.infoLength = 29;
-  dev.model = 4;
-  EXPECT_FALSE(session->ReadDeviceInfo());
-  EXPECT_EQ(recordings::g_deviceModel, 4);
-  EXPECT_EQ(device::g_deviceBaud, 115200u);
+  struct Case { std::uint16_t length; int model; std::uint32_t baud; bool accepted; };
+  // Another length than 30 is refused, but its values are kept all the same.
+  const Case cases[] = {{30, 11, 57600, true}, {29, 4, 9600, false}, {31, 1, 115200, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    session.reset();
+    dev.Reset();
+    pauses.noted.clear();
+    OpenAtHandshake();
+    dev.infoLength = c.length;
+    dev.model = c.model;
+    dev.workingBaud = c.baud;
+    EXPECT_EQ(session->ReadDeviceInfo(), c.accepted);
+    EXPECT_EQ(recordings::g_deviceModel, c.model);
+    EXPECT_EQ(device::g_deviceBaud, c.baud);
+    EXPECT_EQ(dev.CountReceived(0xFD), 1);
+    // Sent, 200 ms, then a reply collection that ends at its first full read.
+    EXPECT_EQ(pauses.noted, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(200),
+                                                                   std::chrono::milliseconds(10)}));
+  }
 }
 
 TEST_F(ConnectExchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
