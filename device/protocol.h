@@ -15,8 +15,6 @@
 
 namespace device {
 
-using namespace std::chrono_literals;
-
 // ---------------------------------------------------------------------------
 // Command packet, host to device: 0x55 0xAA, command, P1, P2, checksum
 // (command + P1 + P2) modulo 256.
@@ -97,16 +95,17 @@ inline constexpr int kBtDownloadWait = 50;   // WSABT_RecvData wait, download re
 
 // ---------------------------------------------------------------------------
 // Pauses on the calling thread.
-inline constexpr auto kReplyReadPause = 10ms;        // after each read of a reply
-inline constexpr auto kDeviceInfoWait = 200ms;       // CMD_DEVICE_INFO sent -> first read
-inline constexpr auto kCountsWait = 500ms;           // CMD_RECORD_COUNTS sent -> first read
-inline constexpr auto kBtConnectPause = 100ms;       // ConnectSocket -> CMD_DEVICE_INFO
-inline constexpr auto kStartDownloadPause = 500ms;   // counts accepted -> download starts
-inline constexpr auto kStopFirstPause = 500ms;       // workers ended -> first CMD_STOP
-inline constexpr auto kStopRepeatPause = 500ms;      // first -> second CMD_STOP
-inline constexpr auto kStopDrainPause = 100ms;       // second CMD_STOP -> drain
-inline constexpr auto kSetTimeAckPause = 100ms;      // CMD_SET_TIME_n sent -> first read
-inline constexpr auto kDeleteAckPause = 1000ms;      // after each read of the delete ack
+using std::chrono::milliseconds;
+inline constexpr milliseconds kReplyReadPause{10};       // after each read of a reply
+inline constexpr milliseconds kDeviceInfoWait{200};      // CMD_DEVICE_INFO sent -> first read
+inline constexpr milliseconds kCountsWait{500};          // CMD_RECORD_COUNTS sent -> first read
+inline constexpr milliseconds kBtConnectPause{100};      // ConnectSocket -> CMD_DEVICE_INFO
+inline constexpr milliseconds kStartDownloadPause{500};  // counts accepted -> download starts
+inline constexpr milliseconds kStopFirstPause{500};      // workers ended -> first CMD_STOP
+inline constexpr milliseconds kStopRepeatPause{500};     // first -> second CMD_STOP
+inline constexpr milliseconds kStopDrainPause{100};      // second CMD_STOP -> drain
+inline constexpr milliseconds kSetTimeAckPause{100};     // CMD_SET_TIME_n sent -> first read
+inline constexpr milliseconds kDeleteAckPause{1000};     // after each read of the delete ack
 
 // Candidate port names of the numbered scan: "COM1" to "COM255".
 inline constexpr int kScanFirst = 1;
