@@ -93,4 +93,23 @@ TEST_F(ConnectExchanges, CountsReplyHeaders) {
   }
 }
 
+TEST_F(ConnectExchanges, CountsResendThatCannotBeSent) {
+  // Serial: the message, then the link still listens, gets nothing and ends
+  // the connection. Bluetooth: the message ends the exchange there.
+  struct Case { int linkMode; int stops; };
+  for (const Case& c : {Case{1, 2}, Case{0, 0}}) {
+    SCOPED_TRACE(c.linkMode);
+    session.reset();
+    dev.Reset();
+    shown_.shown.clear();
+    recordings::g_linkMode = c.linkMode;
+    OpenAtHandshake();
+    dev.countsResendFails = true;
+    session->RequestCounts();
+    EXPECT_EQ(session->m_nConnectState, device::CONNECT_SYNC_ERROR);
+    EXPECT_EQ(ShownIds(), (std::vector<int>{133}));
+    EXPECT_EQ(dev.CountReceived(0xF3), c.stops);
+  }
+}
+
 }  // namespace

@@ -70,6 +70,7 @@ struct FakeConfig {
   int failWritesFromFrame = -1;         // this frame's request and every write after it fail
   int vanishAtFrame = -1;               // the link goes away on this frame's request
   int floodAtFrame = -1;                // answers this request with more than a read can take
+  bool countsResendFails = false;       // silent to the first CMD_RECORD_COUNTS, the second cannot be sent
   bool btConnected = true;
   std::size_t readChunk = SIZE_MAX;     // bytes handed out per read
 };
@@ -187,6 +188,9 @@ class FakeOximeter final : public device::SerialPort,
       s_.writesFail_ = true;
       return false;
     }
+    if (countsResendFails && packet.size() == 6 && packet[2] == 0xFE && s_.countsAsked_++ > 0) {
+      return false;
+    }
     s_.received_.push_back(packet);
     if (!reaches || packet.size() != 6 || packet[0] != 0x55 || packet[1] != 0xAA ||
         std::uint8_t(packet[2] + packet[3] + packet[4]) != packet[5]) {
@@ -206,6 +210,7 @@ class FakeOximeter final : public device::SerialPort,
         break;
       }
       case 0xFE: {
+        if (countsResendFails) break;
         const int n = announcedFrames >= 0 ? announcedFrames : static_cast<int>(frames.size());
         Bytes reply(38, 0);
         std::copy(countsHeader.begin(), countsHeader.end(), reply.begin());
@@ -253,6 +258,7 @@ class FakeOximeter final : public device::SerialPort,
     bool writesFail_ = false;
     bool socketOpened_ = false;
     bool lastWasSerial_ = true;
+    int countsAsked_ = 0;
   };
   mutable std::mutex m_;
   State s_;
