@@ -1,0 +1,224 @@
+#include "device/capture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "device/capture_settings.h"
+#include "platform/messages.h"
+#include "platform/strings.h"
+#include "recordings/model.h"
+
+namespace device {
+namespace {
+
+std::string Format(const char* format, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// "ID %3d     total %10d Groups": the ID sits in characters 3 to 6.
+std::string IdLine(int id, int count) {
+  const platform::StringTable& strings = platform::AppStrings();
+  return Format("ID %3d     ", id) + strings.Get(kTextTotal) + Format(" %10d ", count) +
+         strings.Get(kTextGroups);
+}
+
+int IdOfLine(std::string line) {
+  line.resize(std::min<std::size_t>(line.size(), 6));
+  line = line.substr(line.size() >= 4 ? line.size() - 4 : 0);
+  line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+  int id = 0;
+  for (const char c : line) {
+    if (c < '0' || c > '9') break;
+    id = id * 10 + (c - '0');
+  }
+  return id;
+}
+
+}  // namespace
+
+CaptureSession::CaptureSession(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
+                               CaptureView& view, DownloadSink& sink)
+    : DeviceSearch(com, bluetooth, pauses), m_view(view), m_sink(sink) {}
+
+CaptureSession::~CaptureSession() {
+  // The workers end before the port goes: they may be using it.
+  EndWorkers();
+  if (m_com.IsOpen()) m_com.Close();
+}
+
+template <typename Change>
+void CaptureSession::ChangeButtons(Change change) {
+  change(m_buttons);
+  m_view.ButtonsChanged(m_buttons);
+}
+
+bool CaptureSession::OnInitDialog(const PortEnumerator& ports) {
+  m_strDefaultCom = ReadDefaultCom();
+  EnumeratePorts(ports);
+  if (!Link::IsSerial() && m_btPorts.empty()) return false;
+  OnStart();
+  return true;
+}
+
+void CaptureSession::OnStart() {
+  if (m_buttons.startText != kTextStart) {
+    TakeSelectedId();
+    return;
+  }
+  ChangeButtons([](CaptureButtons& b) { b.deleteData = b.setDateAndTime = b.start = false; });
+  recordings::ResetRecordingModel();
+  m_view.CloseData();
+  ConnectDevice();
+  const auto enableIdle = [](CaptureButtons& b) { b.deleteData = b.setDateAndTime = b.start = true; };
+  switch (m_nConnectState) {
+    case CONNECT_SYNC_ERROR:
+      ChangeButtons(enableIdle);
+      platform::MessageBoxId(kMsgSyncError);
+      break;
+    case CONNECT_NO_DEVICE:
+      ChangeButtons(enableIdle);
+      platform::MessageBoxId(kMsgNoDevice);
+      break;
+    case CONNECT_NO_DATA:
+      ChangeButtons(enableIdle);
+      platform::MessageBoxId(kMsgNoData);
+      OnStop();
+      break;
+    case CONNECT_OK: {
+      ChangeButtons([](CaptureButtons& b) { b.stop = true; });
+      GetPauses().Sleep(kStartDownloadPause);
+      StartDownload();
+      // Shown while the download runs; its events are handled meanwhile.
+      const platform::StringTable& strings = platform::AppStrings();
+      platform::MessageBoxText(strings.Get(kMsgConnectSucceeded) + Format(" %d ", m_nTotalCount) +
+                               strings.Get(kTextFrames));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void CaptureSession::TakeSelectedId() {
+  const int line = m_view.SelectedIdLine();
+  if (line < 0 || line >= static_cast<int>(m_idLines.size())) {
+    platform::MessageBoxId(kMsgSelectId);
+    return;
+  }
+  recordings::MakeIdCurrent(IdOfLine(m_idLines[static_cast<std::size_t>(line)]));
+  m_view.EndWithTrend();
+}
+
+void CaptureSession::CountsAccepted(int framesToRead) { m_view.SetProgressRange(framesToRead); }
+
+void CaptureSession::StartDownload() {
+  EndWorkers();
+  m_nLiveDownload = ++m_nDownloads;
+  m_download = std::make_unique<DownloadThreads>(*this, *this, m_sink, m_nLiveDownload);
+}
+
+void CaptureSession::EndWorkers() {
+  m_download.reset();
+  m_nLiveDownload = 0;
+}
+
+void CaptureSession::Handle(const DownloadEvent& event) {
+  if (event.download == 0 || event.download != m_nLiveDownload) return;
+  switch (event.kind) {
+    case DownloadEvent::Kind::Progress:
+      m_view.SetProgress(event.value);
+      break;
+    case DownloadEvent::Kind::Message:
+      platform::MessageBoxId(event.value);
+      break;
+    case DownloadEvent::Kind::Done:
+      OnDownloadFinished(event.value);
+      break;
+  }
+}
+
+void CaptureSession::OnDownloadFinished(int endMessageId) {
+  // The receiver's end code is confirmed before the IDs are listed.
+  if (endMessageId != 0) platform::MessageBoxId(endMessageId);
+  bool listed = false;
+  for (int id = 1; id <= recordings::kIdSlots; ++id) {
+    const int count = recordings::g_idSampleCount[id - 1];
+    if (count <= 0) continue;
+    m_idLines.push_back(IdLine(id, count));
+    m_view.AddIdLine(m_idLines.back());
+    listed = true;
+  }
+  if (listed) {
+    m_view.DataListed();
+    ChangeButtons([](CaptureButtons& b) { b.deleteData = true; });
+  }
+  ChangeButtons([](CaptureButtons& b) { b.startText = kTextDone; });
+  OnStop();
+  ChangeButtons([](CaptureButtons& b) {
+    b.stop = false;
+    b.setDateAndTime = b.start = true;
+  });
+}
+
+void CaptureSession::ClearConnection() {
+  std::memset(recordings::g_samples, 0, sizeof recordings::g_samples);
+  m_nFramesToRead = m_nThirdCount = m_nSecondCount = m_nTotalCount = 0;
+  m_nConnectState = CONNECT_SYNC_ERROR;
+  FrameParser::Clear();
+}
+
+void CaptureSession::OnStop() {
+  EndWorkers();
+  Pauses& pauses = GetPauses();
+  pauses.Sleep(kStopFirstPause);
+  const Packet stop = MakePacket(CMD_STOP, 0, 0);
+  GetLink().Send(stop);
+  pauses.Sleep(kStopRepeatPause);
+  GetLink().Send(stop);
+  pauses.Sleep(kStopDrainPause);
+  DrainInput();
+  ChangeButtons([](CaptureButtons& b) {
+    b.stop = false;
+    b.start = b.deleteData = b.setDateAndTime = true;
+  });
+  if (m_com.IsOpen()) m_com.Close();
+  ClearConnection();
+  m_view.SetProgress(0);
+}
+
+void CaptureSession::OnCancelButton() {
+  if (m_buttons.startText == kTextStart && !m_buttons.start) {
+    OnStop();
+  } else if (m_com.IsOpen()) {
+    m_com.Close();
+  }
+  recordings::g_linkMode = 1;
+  EndWorkers();
+  ClearConnection();
+  m_view.EndCancelled();
+}
+
+std::vector<std::string> CaptureSession::PortComboNames() const {
+  std::vector<std::string> names;
+  const auto add = [&](const std::vector<std::string>& list) {
+    for (const std::string& entry : list) {
+      std::string name = ExtractPortName(entry);
+      if (!name.empty()) names.push_back(std::move(name));
+    }
+  };
+  if (Link::IsSerial()) {
+    add(m_cp210Ports);
+    add(m_otherPorts);
+  } else {
+    add(m_btPorts);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void CaptureSession::OnPortSelChange(const std::string& port) { WritePortChoice(port); }
+
+}  // namespace device

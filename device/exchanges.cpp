@@ -1,0 +1,85 @@
+#include "device/exchanges.h"
+
+#include "device/message_ids.h"
+#include "device/model_link_rules.h"
+#include "platform/messages.h"
+#include "recordings/model.h"
+
+namespace device {
+
+std::uint32_t g_deviceBaud = 0;
+
+DeviceExchanges::DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses)
+    : m_link(com, bluetooth), m_pauses(pauses) {}
+
+std::size_t DeviceExchanges::CollectReply(Reply& reply) {
+  reply.fill(0);
+  std::size_t filled = 0;
+  for (int read = 0; read < kReplyReads && filled < kReplySize; ++read) {
+    filled = m_link.ReadReply(reply, filled);
+    m_pauses.Sleep(kReplyReadPause);
+  }
+  return filled;
+}
+
+bool DeviceExchanges::ReadDeviceInfo() {
+  const Packet request = MakePacket(CMD_DEVICE_INFO, 0, 0);
+  if (!m_link.SendAskingFirst(request)) return false;
+  m_pauses.Sleep(kDeviceInfoWait);
+  Reply reply;
+  if (CollectReply(reply) == 0) {
+    if (!m_link.Send(request)) return false;
+    m_pauses.Sleep(kDeviceInfoWait);
+    CollectReply(reply);
+  }
+  if (!IsDeviceInfoReply(reply)) return false;
+  recordings::g_deviceModel = ReadBe16(&reply[kInfoModelPos]);
+  g_deviceBaud = ReadBe32(&reply[kInfoBaudPos]);
+  return ReadBe16(&reply[kFrameLengthPos]) == kDeviceInfoLength;
+}
+
+void DeviceExchanges::RequestCounts() {
+  DrainInput();
+  const Packet request = MakePacket(CMD_RECORD_COUNTS, 0, 0);
+  if (!m_link.SendAskingFirst(request)) {
+    m_nConnectState = CONNECT_SYNC_ERROR;
+    return;
+  }
+  m_pauses.Sleep(kCountsWait);
+  Reply reply;
+  if (CollectReply(reply) == 0) {
+    if (!m_link.Send(request)) {
+      platform::MessageBoxId(kMsgWriteFailed);
+      m_nConnectState = CONNECT_SYNC_ERROR;
+      // The serial link still listens for a late reply; Bluetooth gives up.
+      if (!Link::IsSerial()) return;
+    }
+    m_pauses.Sleep(kCountsWait);
+    CollectReply(reply);
+  }
+  ReadCountsReply(reply);
+}
+
+void DeviceExchanges::ReadCountsReply(const Reply& reply) {
+  if (!IsCountsReply(reply)) {
+    m_nConnectState = CONNECT_SYNC_ERROR;
+    OnStop();
+    return;
+  }
+  m_nFramesToRead = ReadBe16(&reply[kCountsFramesPos]);
+  m_nSecondCount = ReadBe16(&reply[kCountsSecondPos]);
+  m_nThirdCount = ReadBe16(&reply[kCountsThirdPos]);
+  m_nTotalCount = m_nFramesToRead + m_nSecondCount + m_nThirdCount;
+  CountsAccepted(m_nFramesToRead);
+  m_nConnectState = CONNECT_OK;
+}
+
+void DeviceExchanges::DrainInput() { m_link.Drain(); }
+
+void DeviceExchanges::RequestFrame(std::uint16_t n) {
+  const bool lowFirst =
+      Link::IsSerial() && LinkRulesFor(recordings::g_deviceModel).frameIndexLowFirst;
+  m_link.SendIfUp(MakeFrameRequest(n, lowFirst));
+}
+
+}  // namespace device

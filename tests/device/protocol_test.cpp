@@ -1,0 +1,266 @@
+// The wire format: command packets, sample groups, reply headers, the model
+// table, and the frame parser's rules for sync, stray bytes, lengths and full
+// buffers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "device/exchanges.h"
+#include "device/frame_parser.h"
+#include "device/model_link_rules.h"
+#include "device/protocol.h"
+#include "recordings/model.h"
+#include "tests/device/fake_oximeter.h"
+#include "tests/device/sample_check.h"
+
+namespace {
+
+using testdevice::Bytes;
+using testdevice::Frame;
+
+Bytes ToBytes(const device::Packet& p) { return Bytes(p.begin(), p.end()); }
+
+TEST(CommandPacket, BytesOfEveryCommand) {
+  struct Case { device::Packet packet; Bytes expected; };
+  const Case cases[] = {
+      {device::MakePacket(device::CMD_DEVICE_INFO, 0, 0), {0x55, 0xAA, 0xFD, 0x00, 0x00, 0xFD}},
+      {device::MakePacket(device::CMD_RECORD_COUNTS, 0, 0), {0x55, 0xAA, 0xFE, 0x00, 0x00, 0xFE}},
+      {device::MakePacket(device::CMD_STOP, 0, 0), {0x55, 0xAA, 0xF3, 0x00, 0x00, 0xF3}},
+      {device::MakeFrameRequest(0x0102, false), {0x55, 0xAA, 0xFA, 0x01, 0x02, 0xFD}},
+      {device::MakeFrameRequest(0x0102, true), {0x55, 0xAA, 0xFA, 0x02, 0x01, 0xFD}},
+      {device::MakeFrameRequest(0xFFFF, false), {0x55, 0xAA, 0xFA, 0xFF, 0xFF, 0xF8}},
+      {device::MakeDeleteRequest(300, device::DELETE_TYPE_SPO2_PR), {0x55, 0xAA, 0xF4, 0x11, 0x2C, 0x31}},
+      {device::MakeDeleteRequest(3, device::DELETE_TYPE_SPO2_PR), {0x55, 0xAA, 0xF4, 0x10, 0x03, 0x07}},
+      {device::MakeDeleteRequest(128, device::DELETE_TYPE_ALL), {0x55, 0xAA, 0xF4, 0x00, 0x80, 0x74}},
+      {device::MakeDeleteRequest(0, device::DELETE_TYPE_ALL), {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4}},
+      {device::MakePacket(device::CMD_SET_TIME_1, 0x18, 0xCF), {0x55, 0xAA, 0xF7, 0x18, 0xCF, 0xDE}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToBytes(c.packet), c.expected);
+}
+
+TEST(SampleGroup, DecodesEveryField) {
+  struct Case {
+    Bytes group;
+    bool reversed;
+    testdevice::Sample expected;
+  };
+  const Case cases[] = {
+      {{0x81, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {1, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x00, 0x24, 0x61, 0x7A, 0xD6, 0xD1, 0x87, 0x81}, true, {1, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x82, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x64, 0x96}, false, {2, 15, 6, 20, 13, 45, 30, 97, 200, 300}},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false, {127, 127, 15, 31, 31, 63, 63, 127, 255, 511}},
+      // ID 0 marks an empty group, whatever the top bit (year bit 0) holds.
+      {{0x00, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 14, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x80, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.group));
+    testdevice::ExpectSample(
+        device::DecodeGroup(std::span<const std::uint8_t, 8>(c.group.data(), 8), c.reversed),
+        c.expected);
+  }
+}
+
+TEST(ReplyHeader, InformationCountsAndAcknowledgements) {
+  struct Case { Bytes head; bool info, counts, timeAck, deleteAck; };
+  const Case cases[] = {
+      {{0x55, 0xAA, 0x00, 0xFF, 0x00}, true, true, false, false},
+      {{0x55, 0xAA, 0x00, 0x00, 0xFF}, true, false, false, false},
+      {{0x55, 0xAA, 0x00, 0x00, 0xFE}, false, true, false, false},
+      {{0x55, 0xAA, 0x01, 0xFF, 0xFF}, false, false, false, false},  // flags bit 0 set
+      {{0x55, 0xAA, 0x02, 0x00, 0xFE}, false, false, false, false},  // flags bit 1 set
+      {{0x55, 0xAB, 0x00, 0xFF, 0xFF}, false, false, false, false},
+      {{0x55, 0xAA, 0x03, 0xFF, 0xF9}, false, false, true, false},   // acks ignore the flags
+      {{0x55, 0xAA, 0x00, 0xFF, 0xFA}, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.head));
+    device::Reply reply{};
+    std::copy(c.head.begin(), c.head.end(), reply.begin());
+    EXPECT_EQ(device::IsDeviceInfoReply(reply), c.info);
+    EXPECT_EQ(device::IsCountsReply(reply), c.counts);
+    EXPECT_EQ(device::IsAcknowledgement(reply, device::kStatusTimeSetAck), c.timeAck);
+    EXPECT_EQ(device::IsAcknowledgement(reply, device::kStatusDeleteAck), c.deleteAck);
+  }
+}
+
+TEST(ModelLinkRules, WhatEachModelCodeChanges) {
+  struct Case { int code; bool reversed, lowFirst; int pollMs; bool singleId; };
+  const Case cases[] = {
+      {1, true, false, 6, true},   {2, false, false, 9, true},   {3, true, true, 6, false},
+      {4, true, false, 6, false},  {11, false, false, 9, false}, {14, false, false, 9, true},
+      {0, false, false, 9, false}, {7, false, false, 9, false},
+  };
+  for (const Case& c : cases) {
+    const device::ModelLinkRules& r = device::LinkRulesFor(c.code);
+    EXPECT_EQ(r.groupsReversed, c.reversed) << c.code;
+    EXPECT_EQ(r.frameIndexLowFirst, c.lowFirst) << c.code;
+    EXPECT_EQ(r.pollInterval.count(), c.pollMs) << c.code;
+    EXPECT_EQ(r.singleIdDelete, c.singleId) << c.code;
+  }
+}
+
+// The parser with a fresh per-ID store, counting what it reports.
+class FrameParsing : public ::testing::Test, public device::FrameListener {
+ protected:
+  FrameParsing() {
+    recordings::ResetRecordingModel();
+    recordings::g_deviceModel = 2;
+    parser.SetListener(this);
+  }
+  ~FrameParsing() override { recordings::ResetRecordingModel(); }
+  void FrameComplete(std::int32_t n) override { completions.push_back(n); }
+  void SampleBufferFailed() override { ++bufferFailures; }
+  void Feed(const Bytes& bytes) {
+    for (std::uint8_t b : bytes) parser.ParseByte(b);
+  }
+  static int Count(int id) { return recordings::g_idSampleCount[id - 1]; }
+
+  device::FrameParser parser;
+  std::vector<std::int32_t> completions;
+  int bufferFailures = 0;
+};
+
+Bytes Groups(std::initializer_list<testdevice::Sample> samples, bool reversed = false) {
+  Bytes out;
+  for (const auto& s : samples) {
+    const Bytes g = testdevice::EncodeGroup(s, reversed);
+    out.insert(out.end(), g.begin(), g.end());
+  }
+  return out;
+}
+
+const testdevice::Sample kA{1, 24, 12, 19, 22, 30, 0, 95, 61, 7};
+const testdevice::Sample kB{2, 24, 12, 19, 22, 30, 1, 94, 62, 8};
+const testdevice::Sample kEmpty{0, 24, 12, 19, 22, 30, 2, 93, 63, 9};
+
+TEST_F(FrameParsing, FrameOfGroupsFilesEachSampleUnderItsId) {
+  Feed(Frame(0x1234, Groups({kA, kB, kEmpty, kA})));
+  ASSERT_EQ(completions.size(), 1u);
+  EXPECT_EQ(completions[0], 1);
+  EXPECT_EQ(parser.m_nFrameStatus.load(), 0x1234u);
+  EXPECT_EQ(parser.m_nFramePos, 0);
+  EXPECT_EQ(Count(1), 2);
+  EXPECT_EQ(Count(2), 1);
+  const auto& r = recordings::g_idSamples[1][0];
+  EXPECT_EQ(r.second, 1);
+  EXPECT_EQ(r.spo2, 94);
+  EXPECT_EQ(r.pulse, 62);
+  EXPECT_EQ(r.DeviceValue(), 8);
+}
+
+TEST_F(FrameParsing, ModelsThatReverseGroupsAreReadBackToFront) {
+  recordings::g_deviceModel = 3;
+  Feed(Frame(1, Groups({kB}, true)));
+  ASSERT_EQ(Count(2), 1);
+  EXPECT_EQ(recordings::g_idSamples[1][0].pulse, 62);
+}
+
+TEST_F(FrameParsing, PayloadLengthsWithoutWholeGroups) {
+  struct Case { Bytes payload; int samples; };
+  const Bytes extra4 = [] { Bytes b = Groups({kA}); b.insert(b.end(), {1, 2, 3, 4}); return b; }();
+  const Case cases[] = {
+      {{}, 0},                 // L = 0: eight bytes, still a frame
+      {{0x81, 0x87, 0xD1}, 0},  // L = 3: nothing decoded
+      {Bytes(7, 0xFF), 0},      // L = 7
+      {extra4, 1},              // L = 12: one sample, four bytes ignored
+  };
+  int frames = 0;
+  for (const Case& c : cases) {
+    recordings::ResetRecordingModel();
+    Feed(Frame(1, c.payload));
+    EXPECT_EQ(completions.size(), static_cast<std::size_t>(++frames));
+    EXPECT_EQ(Count(1), c.samples) << c.payload.size();
+  }
+}
+
+TEST_F(FrameParsing, StrayBytesAreDroppedTwoAtATime) {
+  const Bytes frame = Frame(1, Groups({kA}));
+  // One stray byte: the pairs never read 0x55 0xAA and the frame is lost.
+  Bytes one = {0x13};
+  one.insert(one.end(), frame.begin(), frame.end());
+  Feed(one);
+  EXPECT_TRUE(completions.empty());
+  EXPECT_EQ(Count(1), 0);
+
+  // Two stray bytes: dropped as a pair, the frame follows.
+  device::FrameParser fresh;
+  fresh.SetListener(this);
+  Bytes two = {0x13, 0x55};
+  two.insert(two.end(), frame.begin(), frame.end());
+  for (std::uint8_t b : two) fresh.ParseByte(b);
+  EXPECT_EQ(completions.size(), 1u);
+  EXPECT_EQ(Count(1), 1);
+}
+
+TEST_F(FrameParsing, SyncIsDecidedAgainForEachFrame) {
+  Feed(Frame(1, Groups({kA})));
+  Feed({0x55, 0x00});  // a broken pair after a good frame
+  Feed(Frame(2, Groups({kB})));
+  ASSERT_EQ(completions.size(), 2u);
+  EXPECT_EQ(completions[1], 2);
+  EXPECT_EQ(parser.m_bFrameSync, 1);
+  EXPECT_EQ(Count(2), 1);
+}
+
+TEST_F(FrameParsing, StatusIsKnownOnceItsBytesAreIn) {
+  const Bytes frame = Frame(0xFFFE, Groups({kA}));
+  Feed(Bytes(frame.begin(), frame.begin() + 5));
+  EXPECT_EQ(parser.m_nFrameStatus.load(), 0xFFFEu);
+  EXPECT_TRUE(completions.empty());
+}
+
+TEST_F(FrameParsing, LengthAboveTheBufferDropsTheFrame) {
+  Feed({0x55, 0xAA, 0x00, 0x00, 0x01, 0x10, 0x61});  // L = 4193
+  EXPECT_EQ(parser.m_nFramePos, 0);
+  EXPECT_EQ(parser.m_bFrameSync, 0);
+  Feed(Frame(1, Groups({kA})));
+  EXPECT_EQ(completions.size(), 1u);
+  EXPECT_EQ(Count(1), 1);
+}
+
+TEST_F(FrameParsing, LargestFrameFillsTheBufferExactly) {
+  Bytes payload;
+  for (int i = 0; i < 524; ++i) {
+    const Bytes g = testdevice::EncodeGroup({5, 24, 1, 1, 0, i / 60, i % 60, 90, 70, i / 2}, false);
+    payload.insert(payload.end(), g.begin(), g.end());
+  }
+  ASSERT_EQ(payload.size(), device::kMaxFrameLength);
+  Feed(Frame(1, payload));
+  EXPECT_EQ(completions.size(), 1u);
+  EXPECT_EQ(Count(5), 524);
+  EXPECT_EQ(recordings::g_idSamples[4][523].DeviceValue(), 261);
+}
+
+TEST_F(FrameParsing, FullIdBufferDropsOnlyThatIdsGroups) {
+  ASSERT_TRUE(recordings::AppendIdSample({1, 24, 1, 1, 0, 0, 0, 90, 60, 0, {0, 0}}));
+  recordings::g_idSampleCount[0] = recordings::kMaxSamples - 1;
+  Feed(Frame(1, Groups({kA, kA, kB, kA})));
+  EXPECT_EQ(Count(1), recordings::kMaxSamples);
+  EXPECT_EQ(Count(2), 1);
+  EXPECT_EQ(bufferFailures, 0);
+  EXPECT_EQ(completions.size(), 1u);
+}
+
+TEST_F(FrameParsing, EveryFrameCutShortStoresNothingAndIsNotCounted) {
+  Bytes largest;
+  for (int i = 0; i < 524; ++i) {
+    const Bytes g = testdevice::EncodeGroup({(i % 127) + 1, 24, 1, 1, 0, 0, 0, 90, 70, 0}, false);
+    largest.insert(largest.end(), g.begin(), g.end());
+  }
+  const Bytes frames[] = {Frame(1, {}), Frame(1, Groups({kA})), Frame(0xFFFE, Groups({kA, kB, kA})),
+                          Frame(1, Bytes(30, 0)), Frame(1, largest)};
+  for (const Bytes& frame : frames) {
+    for (std::size_t cut = 0; cut < frame.size(); ++cut) {
+      device::FrameParser fresh;
+      fresh.SetListener(this);
+      for (std::size_t i = 0; i < cut; ++i) fresh.ParseByte(frame[i]);
+      ASSERT_EQ(fresh.m_nFramesReceived, 0) << frame.size() << " cut at " << cut;
+    }
+  }
+  EXPECT_TRUE(completions.empty());
+  for (int id = 1; id <= recordings::kIdSlots; ++id) ASSERT_EQ(Count(id), 0) << id;
+}
+
+}  // namespace
