@@ -28,7 +28,7 @@ TEST(SpawnLauncher, PassesEachArgumentAsItStandsWithoutAShell) {
   const std::string name = "a;touch pwned $(touch pwned2) `touch pwned3` 'q\" & b";
   {
     autorun::SpawnLauncher launcher;
-    launcher.Start({"touch", dir.File(name)});
+    launcher.Start({"/usr/bin/touch", dir.File(name)});
     ASSERT_TRUE(WaitForFile(dir.path() / name));
   }
   std::size_t entries = 0;

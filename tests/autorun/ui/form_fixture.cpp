@@ -10,7 +10,7 @@ namespace testsupport {
 FormFixture::FormFixture() {
   autorun::FolderTokens tokens;
   tokens.cdrompath = Root();
-  macros_ = std::make_unique<autorun::MacroLinks>(launcher, tokens, "settings-panel");
+  macros_ = std::make_unique<autorun::MacroLinks>(launcher, desktop, tokens, "/usr/bin/settings-panel");
 }
 
 FormFixture::~FormFixture() {
@@ -21,7 +21,7 @@ FormFixture::~FormFixture() {
 void FormFixture::WriteInf(const std::string& text) const { WriteFile(disc_.File("autorun.inf"), text); }
 
 autorun::TFormAutorun& FormFixture::Open() {
-  auto* form = new autorun::TFormAutorun(Root(), *macros_, launcher, [this](const wxString& text, const wxString& caption) {
+  auto* form = new autorun::TFormAutorun(Root(), *macros_, desktop, [this](const wxString& text, const wxString& caption) {
     messages.emplace_back(autorun::FromWx(text), autorun::FromWx(caption));
   });
   form_ = form;
