@@ -42,7 +42,11 @@ void FormFixture::Click(const std::string& element) {
 std::string FormFixture::PageText() { return Run("document.body ? document.body.innerText : ''"); }
 
 bool FormFixture::WaitForText(const std::string& text) {
-  return PumpUntil([&] { return form_ && !form_->Browser()->IsBusy() && PageText().find(text) != std::string::npos; });
+  // The page's own state: wxWebView's busy flag stays set after a frame's
+  // navigation that failed.
+  return PumpUntil([&] {
+    return form_ && Run("document.readyState") == "complete" && PageText().find(text) != std::string::npos;
+  });
 }
 
 }  // namespace testsupport
