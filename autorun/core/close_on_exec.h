@@ -12,4 +12,8 @@ void MarkCloseOnExec(const std::string& path);
 // Marks one descriptor close-on-exec.
 void MarkCloseOnExec(int fd);
 
+// Marks every descriptor above the standard three close-on-exec, such as
+// those the libraries opened while the program started.
+void MarkAllCloseOnExec();
+
 }  // namespace autorun

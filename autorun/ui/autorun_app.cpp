@@ -9,6 +9,7 @@
 #include <wx/stdpaths.h>
 #include <wx/weakref.h>
 
+#include "autorun/core/close_on_exec.h"
 #include "autorun/core/folder_tokens.h"
 #include "autorun/ui/form1.h"
 #include "autorun/ui/form_autorun.h"
@@ -66,6 +67,8 @@ bool AutorunApp::OnInit() {
     if (raised) raised->RestoreAndRaise();
   });
   form->Show();
+  // What the libraries opened while starting stays with this program too.
+  MarkAllCloseOnExec();
   return true;
 }
 
