@@ -44,6 +44,8 @@ TEST(HasBlockedPort, KnowsThePortsBrowsersRefuse) {
   EXPECT_TRUE(autorun::HasBlockedPort("https://host:25"));
   EXPECT_TRUE(autorun::HasBlockedPort("http://user:pw@host:6000/x?y"));
   EXPECT_TRUE(autorun::HasBlockedPort("http://[::1]:10080/"));
+  EXPECT_TRUE(autorun::HasBlockedPort("http://127.0.0.1:0/"));
+  EXPECT_FALSE(autorun::HasBlockedPort("http://127.0.0.1:65535/"));
   EXPECT_FALSE(autorun::HasBlockedPort("http://127.0.0.1:8080/"));
   EXPECT_FALSE(autorun::HasBlockedPort("http://127.0.0.1/"));
   EXPECT_FALSE(autorun::HasBlockedPort("http://[::1]/"));
