@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "autorun/core/settings_text.h"
 #include "autorun/core/text_search.h"
 
 namespace autorun {
@@ -18,7 +19,9 @@ std::optional<AutorunInf> AutorunInf::Load(const std::string& path) {
   return AutorunInf(text);
 }
 
-AutorunInf::AutorunInf(std::string_view text) {
+AutorunInf::AutorunInf(std::string_view bytes) {
+  const std::string decoded = SettingsText(bytes);
+  const std::string_view text = decoded;
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = text.find_first_of("\r\n", start);

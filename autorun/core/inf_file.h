@@ -14,8 +14,9 @@ class AutorunInf {
   // Nothing when the file cannot be read.
   static std::optional<AutorunInf> Load(const std::string& path);
 
-  // Lines end at CR, LF or CR LF.
-  explicit AutorunInf(std::string_view text);
+  // The file's bytes (see SettingsText); lines end at CR, LF or CR LF.
+  // Every value is UTF-8.
+  explicit AutorunInf(std::string_view bytes);
 
   // Everything behind the first "=" of the first line whose text before that
   // "=" equals key without regard to case (no blanks removed); "" when no

@@ -1,14 +1,12 @@
 #include "autorun/core/launcher.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace autorun {
 
-void OpenWithDesktop(Launcher& launcher, const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  launcher.Start({"xdg-open", ec ? path : absolute.string()});
+DesktopOpener::DesktopOpener(Launcher& launcher, std::string opener)
+    : launcher_(launcher), opener_(std::move(opener)) {}
+
+void DesktopOpener::Open(const std::string& target) const {
+  if (!opener_.empty()) launcher_.Start({opener_, target});
 }
 
 }  // namespace autorun

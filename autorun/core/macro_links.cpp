@@ -12,8 +12,12 @@ constexpr std::string_view kScheme = "macro:";
 
 }  // namespace
 
-MacroLinks::MacroLinks(Launcher& launcher, FolderTokens tokens, std::string settingsProgram)
-    : launcher_(launcher), tokens_(std::move(tokens)), settingsProgram_(std::move(settingsProgram)) {}
+MacroLinks::MacroLinks(Launcher& launcher, const DesktopOpener& desktop, FolderTokens tokens,
+                       std::string settingsProgram)
+    : launcher_(launcher),
+      desktop_(desktop),
+      tokens_(std::move(tokens)),
+      settingsProgram_(std::move(settingsProgram)) {}
 
 MacroOutcome MacroLinks::Carry(std::string_view url) {
   const std::string link = Trim(UrlDecode(url));
@@ -23,7 +27,7 @@ MacroOutcome MacroLinks::Carry(std::string_view url) {
   if (command == "controlpanel") {
     if (!settingsProgram_.empty()) launcher_.Start({settingsProgram_});
   } else if (command == "mycomputer") {
-    launcher_.Start({"xdg-open", "/"});
+    desktop_.Open("/");
   } else {
     OpenPath(command);
   }
@@ -33,7 +37,10 @@ MacroOutcome MacroLinks::Carry(std::string_view url) {
 void MacroLinks::OpenPath(std::string_view withTokens) {
   std::string path = Trim(ReplaceFolderTokens(withTokens, tokens_));
   path = ToSlashes(path.substr(0, path.find('\0')));
-  if (FileExists(path) || DirectoryExists(path)) OpenWithDesktop(launcher_, path);
+  // Wherever the menu was started from, the disc's folder is the one its
+  // links mean.
+  if (!path.starts_with('/')) path = tokens_.cdrompath + "/" + path;
+  if (FileExists(path) || DirectoryExists(path)) desktop_.Open(path);
 }
 
 }  // namespace autorun

@@ -18,8 +18,10 @@ enum class MacroOutcome {
 
 class MacroLinks {
  public:
-  // settingsProgram: what "controlpanel" starts; "" starts nothing.
-  MacroLinks(Launcher& launcher, FolderTokens tokens, std::string settingsProgram);
+  // settingsProgram: the full path of what "controlpanel" starts; "" starts
+  // nothing. A path that is not absolute lies in the disc's folder, which
+  // the token cdrompath stands for.
+  MacroLinks(Launcher& launcher, const DesktopOpener& desktop, FolderTokens tokens, std::string settingsProgram);
 
   // Decodes the URL, and when it is a macro link carries out its command.
   MacroOutcome Carry(std::string_view url);
@@ -28,6 +30,7 @@ class MacroLinks {
   void OpenPath(std::string_view withTokens);
 
   Launcher& launcher_;
+  const DesktopOpener& desktop_;
   FolderTokens tokens_;
   std::string settingsProgram_;
 };

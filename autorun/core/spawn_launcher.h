@@ -1,8 +1,12 @@
-// The real launcher: posix_spawnp with the argument vector as given.
+// The real launcher: posix_spawn with the argument vector as given. The child
+// gets none of this program's descriptors beyond the standard three, and a
+// PATH without relative entries, so that the programs it runs in turn are
+// not looked up in the current folder either.
 #pragma once
 
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
 
 #include "autorun/core/launcher.h"
@@ -18,6 +22,7 @@ class SpawnLauncher : public Launcher {
   // system when this program ends before them.
   ~SpawnLauncher() override;
 
+  // A program not named by its full path is not started.
   void Start(const std::vector<std::string>& argv) override;
 
  private:

@@ -6,13 +6,14 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/weakref.h>
 
+#include "autorun/core/close_on_exec.h"
 #include "autorun/core/folder_tokens.h"
 #include "autorun/ui/form1.h"
 #include "autorun/ui/form_autorun.h"
+#include "autorun/ui/information_box.h"
 #include "autorun/core/macro_links.h"
 #include "autorun/core/paths.h"
 #include "autorun/core/program_search.h"
@@ -29,6 +30,7 @@ class AutorunApp : public wxApp {
  private:
   std::unique_ptr<SingleInstance> instance_;
   SpawnLauncher launcher_;
+  std::unique_ptr<DesktopOpener> desktop_;
   std::unique_ptr<MacroLinks> macros_;
 };
 
@@ -42,13 +44,16 @@ bool AutorunApp::OnInit() {
 
   const std::string rootDir = GetRootDir(FromWx(wxStandardPaths::Get().GetExecutablePath()));
   const char* path = std::getenv("PATH");
-  macros_ = std::make_unique<MacroLinks>(launcher_, LinuxFolderTokens(rootDir, UserEnvironment::FromProcess()),
-                                         FindSettingsProgram(path ? path : ""));
+  const std::string pathEnv = path ? path : "";
+  desktop_ = std::make_unique<DesktopOpener>(launcher_, FindProgram("xdg-open", pathEnv));
+  macros_ = std::make_unique<MacroLinks>(launcher_, *desktop_,
+                                         LinuxFolderTokens(rootDir, UserEnvironment::FromProcess()),
+                                         FindSettingsProgram(pathEnv));
   // A second copy ends at once, so it shows no message either.
   TFormAutorun::ShowMessageFn showMessage = [second](const wxString& text, const wxString& caption) {
-    if (!second) wxMessageBox(text, caption, wxOK | wxICON_INFORMATION);
+    if (!second) ShowInformationBox(text, caption);
   };
-  auto* form = new TFormAutorun(rootDir, *macros_, launcher_, showMessage);
+  auto* form = new TFormAutorun(rootDir, *macros_, *desktop_, showMessage);
   new TForm1(form);
   SetTopWindow(form);
 
@@ -62,6 +67,8 @@ bool AutorunApp::OnInit() {
     if (raised) raised->RestoreAndRaise();
   });
   form->Show();
+  // What the libraries opened while starting stays with this program too.
+  MarkAllCloseOnExec();
   return true;
 }
 

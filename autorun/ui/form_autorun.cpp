@@ -12,6 +12,7 @@
 
 #include "autorun/core/inf_file.h"
 #include "autorun/core/paths.h"
+#include "autorun/ui/browser_hooks.h"
 #include "autorun/ui/tray_icon.h"
 #include "autorun/ui/wx_text.h"
 
@@ -43,8 +44,12 @@ void TFormAutorun::TrayDeleter::operator()(AutorunTrayIcon* tray) const {
   tray->Destroy();
 }
 
-TFormAutorun::TFormAutorun(std::string rootDir, MacroLinks& macros, Launcher& launcher, ShowMessageFn showMessage)
-    : rootDir_(std::move(rootDir)), macros_(macros), launcher_(launcher), showMessage_(std::move(showMessage)) {
+TFormAutorun::TFormAutorun(std::string rootDir, MacroLinks& macros, const DesktopOpener& desktop,
+                           ShowMessageFn showMessage)
+    : rootDir_(std::move(rootDir)),
+      desktop_(desktop),
+      links_(rootDir_, macros, desktop),
+      showMessage_(std::move(showMessage)) {
   FormCreate();
 }
 
@@ -67,7 +72,7 @@ void TFormAutorun::LoadSettings() {
   const StartSettings settings = ReadStartSettings(*inf, rootDir_);
   CreateWindow(settings.window);
   if (settings.bridgeFile) {
-    if (FileExists(*settings.bridgeFile)) OpenWithDesktop(launcher_, *settings.bridgeFile);
+    if (FileExists(*settings.bridgeFile)) desktop_.Open(*settings.bridgeFile);
     bridgeLaunched_ = true;
     return;
   }

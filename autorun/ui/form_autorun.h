@@ -12,6 +12,7 @@
 
 #include "autorun/core/launcher.h"
 #include "autorun/core/macro_links.h"
+#include "autorun/core/page_links.h"
 #include "autorun/core/start_settings.h"
 
 class wxPanel;
@@ -21,6 +22,7 @@ class wxWebViewEvent;
 namespace autorun {
 
 class AutorunTrayIcon;
+class BrowserHooks;
 
 class TFormAutorun : public wxFrame {
  public:
@@ -28,7 +30,7 @@ class TFormAutorun : public wxFrame {
 
   // Reads "autorun.inf" of rootDir and sets the window up by it (FormCreate);
   // the window is not shown yet.
-  TFormAutorun(std::string rootDir, MacroLinks& macros, Launcher& launcher, ShowMessageFn showMessage);
+  TFormAutorun(std::string rootDir, MacroLinks& macros, const DesktopOpener& desktop, ShowMessageFn showMessage);
   ~TFormAutorun() override;
 
   // Shows the window and then runs FormShow.
@@ -63,20 +65,22 @@ class TFormAutorun : public wxFrame {
   // The browser's events and the error page (form_autorun_page.cpp).
   void CreateBrowser();
   void LoadPage(const std::string& path);
-  void DPTranslateUrl(wxWebViewEvent& event);
-  void DPNewWindow(wxWebViewEvent& event);
-  void DPNavigateError(wxWebViewEvent& event);
+  void DPPageMessage(const std::string& kind, const std::string& written, const std::string& url);
+  void DPNewWindow(const std::string& url);
+  void DPNavigateError(const std::string& url, bool cancelled);
+  void DPNavigated(wxWebViewEvent& event);
   void Timer1Timer(wxTimerEvent& event);
   void ShowErrorPageSoon();
-  void CarryOut(MacroOutcome outcome);
+  void CarryOut(PageAction action, const std::string& url);
 
   const std::string rootDir_;
-  MacroLinks& macros_;
-  Launcher& launcher_;
+  const DesktopOpener& desktop_;
+  PageLinks links_;
   const ShowMessageFn showMessage_;
 
   wxPanel* Panel1 = nullptr;
   wxWebView* DP = nullptr;
+  std::unique_ptr<BrowserHooks> hooks_;
   wxTimer Timer1;
   std::unique_ptr<AutorunTrayIcon, TrayDeleter> Tray;
   bool FHiddenStart = false;

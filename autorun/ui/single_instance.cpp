@@ -1,11 +1,13 @@
 #include "autorun/ui/single_instance.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <wx/filename.h>
 #include <wx/socket.h>
 #include <wx/utils.h>
+
+#include "autorun/core/close_on_exec.h"
+#include "autorun/ui/wx_text.h"
 
 namespace autorun {
 
@@ -18,6 +20,9 @@ constexpr int kRaiseRequestId = 1;
 SingleInstance::SingleInstance(const wxString& name, const wxString& folder)
     : socketPath_(wxFileName(folder, name + ".sock").GetFullPath()) {
   locked_ = checker_.Create(name + ".lock", folder);
+  // The checker keeps its lock file open; the programs the menu starts must
+  // not inherit it.
+  if (locked_) MarkCloseOnExec(FromWx(wxFileName(folder, name + ".lock").GetFullPath()));
 }
 
 // Sockets delete themselves once no event for them is pending.
@@ -59,7 +64,7 @@ bool SingleInstance::ListenForRaise(std::function<void()> onRaise) {
     return false;
   }
   // The programs the menu starts must not inherit the socket.
-  ::fcntl(server_->GetSocket(), F_SETFD, FD_CLOEXEC);
+  MarkCloseOnExec(server_->GetSocket());
   server_->SetEventHandler(*this, kRaiseRequestId);
   server_->SetNotify(wxSOCKET_CONNECTION_FLAG);
   server_->Notify(true);

@@ -1,5 +1,5 @@
-// Byte strings of the start menu as wx text. Discs written for the old menu
-// carry Windows-1252 text, newer ones UTF-8.
+// The start menu's text (UTF-8 byte strings; the settings file is turned
+// into UTF-8 as it is read) as wx text.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace autorun {
 
-wxString ToWx(const std::string& bytes);
+wxString ToWx(const std::string& utf8);
 std::string FromWx(const wxString& text);
 
 }  // namespace autorun

@@ -9,9 +9,11 @@
 
 #include "autorun/core/inf_file.h"
 #include "autorun/core/macro_links.h"
+#include "autorun/core/page_links.h"
 #include "autorun/core/start_settings.h"
 #include "autorun/core/str_to_int.h"
 #include "autorun/core/url_decode.h"
+#include "autorun/core/web_address.h"
 
 namespace {
 
@@ -36,9 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (decoded.size() > size + 1) __builtin_trap();  // decoding never grows the text but for its byte 0
 
   NoLauncher launcher;
+  const autorun::DesktopOpener desktop(launcher, "/usr/bin/xdg-open");
   autorun::FolderTokens tokens;
   tokens.cdrompath = "/nonexistent-disc";
-  autorun::MacroLinks links(launcher, tokens, "settings");
+  autorun::MacroLinks links(launcher, desktop, tokens, "/usr/bin/settings");
   (void)links.Carry(text);
+
+  // The addresses a page hands over, on a page of the disc.
+  (void)autorun::HasBlockedPort(text);
+  (void)autorun::FileUrlPath(text);
+  autorun::PageLinks page("/nonexistent-disc", links, desktop);
+  page.Committed("file:///nonexistent-disc/pages/menu.html");
+  page.Clicked(std::string(text), std::string(text));
+  (void)page.NewWindow(text);
+  (void)page.MainFrameFailed(text, false);
+  (void)page.CannotShow(text);
   return 0;
 }

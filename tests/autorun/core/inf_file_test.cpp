@@ -42,7 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"LfLineEnds", "a=1\ntitle=Lf\n", "title", "Lf"},
         ValueCase{"LastLineWithoutEnd", "a=1\r\ntitle=End", "title", "End"},
         ValueCase{"EmptyLinesBetween", "\r\n\r\n\n\rtitle=Gap\r\n", "title", "Gap"},
-        ValueCase{"EmptyFile", "", "title", ""}),
+        ValueCase{"EmptyFile", "", "title", ""},
+        // Windows-1252 text, as the old discs write it, becomes UTF-8 ...
+        ValueCase{"Cp1252Title", "title=Men\xFC \x80 \x93x\x94\r\n", "title", "Men\xC3\xBC \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+        ValueCase{"Cp1252Path", "html=x\\menu\\Men\xFC.htm\r\n", "html", "x\\menu\\Men\xC3\xBC.htm"},
+        // ... one byte that is no UTF-8 makes the whole file Windows-1252 ...
+        ValueCase{"OneCp1252ByteDecidesTheFile", "title=\xC3\xBC\r\nicon=\xE9\r\n", "title", "\xC3\x83\xC2\xBC"},
+        // ... and a file in UTF-8 stays as it is.
+        ValueCase{"Utf8StaysUtf8", "title=Men\xC3\xBC \xE2\x82\xAC\r\n", "title", "Men\xC3\xBC \xE2\x82\xAC"},
+        ValueCase{"ByteOrderMarkBeforeTheFirstKey", "\xEF\xBB\xBFtitle=Marked\r\n", "title", "Marked"},
+        ValueCase{"ByteOrderMarkWithCp1252Text", "\xEF\xBB\xBFtitle=Men\xFC\r\n", "title", "Men\xC3\xBC"},
+        ValueCase{"ByteOrderMarkOnlyAtTheStart", "a=1\r\n\xEF\xBB\xBFtitle=x\r\n", "title", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InfLoad, ReadsAFileAndRefusesWhatIsNoFile) {

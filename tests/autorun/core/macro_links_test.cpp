@@ -43,11 +43,18 @@ class MacroLinkTest : public ::testing::TestWithParam<MacroCase> {};
 
 TEST_P(MacroLinkTest, CarriesOutTheCommandWithOneArgumentPerPath) {
   MacroDisc disc;
-  testsupport::ScopedCwd cwd(disc.Root());
+  // Started in another folder, which holds files the disc lacks: the links
+  // still mean the disc.
+  testsupport::TempDir elsewhere;
+  std::filesystem::create_directories(elsewhere.path() / "docs");
+  testsupport::WriteFile(elsewhere.File("docs/only-here.txt"), "x");
+  testsupport::WriteFile(elsewhere.File("--help"), "x");
+  testsupport::ScopedCwd cwd(elsewhere.path());
   testsupport::RecordingLauncher launcher;
+  const autorun::DesktopOpener desktop(launcher, testsupport::kOpener);
   autorun::FolderTokens tokens;
   tokens.cdrompath = disc.Root();
-  autorun::MacroLinks links(launcher, tokens, "/usr/bin/settings-panel");
+  autorun::MacroLinks links(launcher, desktop, tokens, "/usr/bin/settings-panel");
 
   EXPECT_EQ(links.Carry(GetParam().url), GetParam().outcome);
 
@@ -65,38 +72,41 @@ INSTANTIATE_TEST_SUITE_P(
         MacroCase{"CapitalSchemeIsNoMacro", "MACRO:close", MacroOutcome::NotMacro, {}},
         MacroCase{"OrdinaryLink", "file:///disc/pages/about.html", MacroOutcome::NotMacro, {}},
         MacroCase{"ControlPanel", "macro:controlpanel", MacroOutcome::Carried, {{"/usr/bin/settings-panel"}}},
-        MacroCase{"MyComputer", "macro:mycomputer", MacroOutcome::Carried, {{"xdg-open", "/"}}},
+        MacroCase{"MyComputer", "macro:mycomputer", MacroOutcome::Carried, {{testsupport::kOpener, "/"}}},
         MacroCase{"File", "macro:cdrompath\\docs\\manual.txt", MacroOutcome::Carried,
-                  {{"xdg-open", "@/docs/manual.txt"}}},
-        MacroCase{"Folder", "macro:cdrompath\\docs", MacroOutcome::Carried, {{"xdg-open", "@/docs"}}},
+                  {{testsupport::kOpener, "@/docs/manual.txt"}}},
+        MacroCase{"Folder", "macro:cdrompath\\docs", MacroOutcome::Carried, {{testsupport::kOpener, "@/docs"}}},
         MacroCase{"ForwardSlashes", "macro:cdrompath/docs/manual.txt", MacroOutcome::Carried,
-                  {{"xdg-open", "@/docs/manual.txt"}}},
+                  {{testsupport::kOpener, "@/docs/manual.txt"}}},
         MacroCase{"EscapedBlank", "macro:cdrompath\\docs\\a%20b.txt", MacroOutcome::Carried,
-                  {{"xdg-open", "@/docs/a b.txt"}}},
+                  {{testsupport::kOpener, "@/docs/a b.txt"}}},
         MacroCase{"PlusIsABlank", "macro:cdrompath\\docs\\a+b.txt", MacroOutcome::Carried,
-                  {{"xdg-open", "@/docs/a b.txt"}}},
+                  {{testsupport::kOpener, "@/docs/a b.txt"}}},
         MacroCase{"ByteZeroEndsThePath", "macro:cdrompath\\docs\\manual.txt%zz.bak", MacroOutcome::Carried,
-                  {{"xdg-open", "@/docs/manual.txt"}}},
-        MacroCase{"BlanksAroundThePath", "macro:  cdrompath\\docs  ", MacroOutcome::Carried, {{"xdg-open", "@/docs"}}},
+                  {{testsupport::kOpener, "@/docs/manual.txt"}}},
+        MacroCase{"BlanksAroundThePath", "macro:  cdrompath\\docs  ", MacroOutcome::Carried, {{testsupport::kOpener, "@/docs"}}},
         MacroCase{"Missing", "macro:cdrompath\\docs\\missing.txt", MacroOutcome::Carried, {}},
         MacroCase{"SecondTokenStaysText", "macro:cdrompath\\cdrompath", MacroOutcome::Carried,
-                  {{"xdg-open", "@/cdrompath"}}},
+                  {{testsupport::kOpener, "@/cdrompath"}}},
         MacroCase{"TokenInCapitalsIsText", "macro:CDROMPATH\\docs", MacroOutcome::Carried, {}},
         MacroCase{"ShellCharactersStayOneArgument",
                   "macro:cdrompath\\docs\\x;touch pwned $(id) `id` 'q\" & y.txt", MacroOutcome::Carried,
-                  {{"xdg-open", std::string("@/") + MacroDisc::kShellName}}},
+                  {{testsupport::kOpener, std::string("@/") + MacroDisc::kShellName}}},
         MacroCase{"EscapedShellCharactersStayOneArgument",
                   "macro:cdrompath\\docs\\x%3Btouch%20pwned%20%24(id)%20%60id%60%20'q%22%20%26%20y.txt",
-                  MacroOutcome::Carried, {{"xdg-open", std::string("@/") + MacroDisc::kShellName}}},
-        MacroCase{"RelativePathIsMadeAbsolute", "macro:docs\\manual.txt", MacroOutcome::Carried,
-                  {{"xdg-open", "@/docs/manual.txt"}}},
-        MacroCase{"NameLikeAnOptionIsMadeAbsolute", "macro:-help", MacroOutcome::Carried,
-                  {{"xdg-open", "@/-help"}}}),
+                  MacroOutcome::Carried, {{testsupport::kOpener, std::string("@/") + MacroDisc::kShellName}}},
+        MacroCase{"RelativePathLiesOnTheDisc", "macro:docs\\manual.txt", MacroOutcome::Carried,
+                  {{testsupport::kOpener, "@/docs/manual.txt"}}},
+        MacroCase{"RelativePathOfTheStartFolderOpensNothing", "macro:docs/only-here.txt", MacroOutcome::Carried, {}},
+        MacroCase{"NameLikeAnOptionLiesOnTheDisc", "macro:-help", MacroOutcome::Carried,
+                  {{testsupport::kOpener, "@/-help"}}},
+        MacroCase{"OptionNotOnTheDiscOpensNothing", "macro:--help", MacroOutcome::Carried, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MacroLinks, ControlPanelWithoutASettingsProgramStartsNothing) {
   testsupport::RecordingLauncher launcher;
-  autorun::MacroLinks links(launcher, autorun::FolderTokens{}, "");
+  const autorun::DesktopOpener desktop(launcher, testsupport::kOpener);
+  autorun::MacroLinks links(launcher, desktop, autorun::FolderTokens{}, "");
   EXPECT_EQ(links.Carry("macro:controlpanel"), MacroOutcome::Carried);
   EXPECT_TRUE(launcher.started.empty());
 }

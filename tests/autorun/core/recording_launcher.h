@@ -10,6 +10,9 @@ namespace testsupport {
 
 using Argv = std::vector<std::string>;
 
+// The desktop opener the tests hand their openings to.
+inline constexpr const char* kOpener = "/usr/bin/xdg-open";
+
 class RecordingLauncher : public autorun::Launcher {
  public:
   void Start(const Argv& argv) override { started.push_back(argv); }

@@ -179,3 +179,20 @@ TEST(StartSettings, BridgeStopsTheReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paths from an old disc's file are Windows-1252 text and name the files as
+// the disc's file system (UTF-8) writes them.
+TEST(StartSettingsText, PathsAreReadAsTheTitleIs) {
+  const WindowSetup window = Read("title=Men\xFC\r\nicon=Symbol\xE9\\autorun.ico\r\nhtml=x\\menu\\Men\xFC.htm\r\n");
+  EXPECT_EQ(window.caption, "Men\xC3\xBC");
+  EXPECT_EQ(window.iconFile, "/disc/Symbol\xC3\xA9/autorun.ico");
+  EXPECT_EQ(window.pagePath, "/disc/menu/Men\xC3\xBC.htm");
+}
+
+TEST(StartSettingsText, AByteOrderMarkLosesNoKey) {
+  EXPECT_EQ(Read("\xEF\xBB\xBFtitle=Marked\r\nhtml=.\\pages\\menu.html").caption, "Marked");
+}
+
+}  // namespace

@@ -10,7 +10,7 @@ namespace testsupport {
 FormFixture::FormFixture() {
   autorun::FolderTokens tokens;
   tokens.cdrompath = Root();
-  macros_ = std::make_unique<autorun::MacroLinks>(launcher, tokens, "settings-panel");
+  macros_ = std::make_unique<autorun::MacroLinks>(launcher, desktop, tokens, "/usr/bin/settings-panel");
 }
 
 FormFixture::~FormFixture() {
@@ -21,7 +21,7 @@ FormFixture::~FormFixture() {
 void FormFixture::WriteInf(const std::string& text) const { WriteFile(disc_.File("autorun.inf"), text); }
 
 autorun::TFormAutorun& FormFixture::Open() {
-  auto* form = new autorun::TFormAutorun(Root(), *macros_, launcher, [this](const wxString& text, const wxString& caption) {
+  auto* form = new autorun::TFormAutorun(Root(), *macros_, desktop, [this](const wxString& text, const wxString& caption) {
     messages.emplace_back(autorun::FromWx(text), autorun::FromWx(caption));
   });
   form_ = form;
@@ -42,7 +42,11 @@ void FormFixture::Click(const std::string& element) {
 std::string FormFixture::PageText() { return Run("document.body ? document.body.innerText : ''"); }
 
 bool FormFixture::WaitForText(const std::string& text) {
-  return PumpUntil([&] { return form_ && !form_->Browser()->IsBusy() && PageText().find(text) != std::string::npos; });
+  // The page's own state: wxWebView's busy flag stays set after a frame's
+  // navigation that failed.
+  return PumpUntil([&] {
+    return form_ && Run("document.readyState") == "complete" && PageText().find(text) != std::string::npos;
+  });
 }
 
 }  // namespace testsupport

@@ -40,6 +40,7 @@ class FormFixture {
   void Click(const std::string& element);
 
   RecordingLauncher launcher;
+  autorun::DesktopOpener desktop{launcher, kOpener};
   std::vector<std::pair<std::string, std::string>> messages;
 
  private:

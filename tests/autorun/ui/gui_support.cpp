@@ -32,21 +32,34 @@ void CopySampleDisc(const std::string& folder) {
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
-ProgramRun::ProgramRun(const std::string& folder, const std::string& name, const std::string& runtimeDir) {
+ProgramRun::ProgramRun(const std::string& folder, const std::string& name, const std::string& runtimeDir,
+                       const std::vector<std::string>& extraEnv, const std::string& cwd) {
   const std::string program = folder + "/" + name;
   // A copy already there may be running: writing over it would fail.
   std::filesystem::copy_file(AUTORUN_PROGRAM, program, std::filesystem::copy_options::skip_existing);
+  std::vector<std::string> replaced = extraEnv;
+  replaced.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
+  auto isReplaced = [&](std::string_view entry) {
+    for (const std::string& own : replaced) {
+      if (entry.substr(0, entry.find('=') + 1) == std::string_view(own).substr(0, own.find('=') + 1)) return true;
+    }
+    return false;
+  };
   std::vector<std::string> env;
   for (char** entry = environ; *entry; ++entry) {
-    if (!std::string_view(*entry).starts_with("XDG_RUNTIME_DIR=")) env.emplace_back(*entry);
+    if (!isReplaced(*entry)) env.emplace_back(*entry);
   }
-  env.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
+  env.insert(env.end(), replaced.begin(), replaced.end());
   std::vector<char*> envp;
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
   std::string arg0 = program;
   char* argv[] = {arg0.data(), nullptr};
-  if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) pid_ = -1;
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  if (!cwd.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  if (::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+  ::posix_spawn_file_actions_destroy(&actions);
 }
 
 ProgramRun::~ProgramRun() {

@@ -22,7 +22,10 @@ class ProgramRun {
  public:
   // Copies the program into folder under name (unless a copy is there), so
   // its folder is the disc, and starts it with XDG_RUNTIME_DIR=runtimeDir.
-  ProgramRun(const std::string& folder, const std::string& name, const std::string& runtimeDir);
+  // env: further "NAME=value" entries that replace the test's own; cwd: the
+  // folder it starts in ("": the test's).
+  ProgramRun(const std::string& folder, const std::string& name, const std::string& runtimeDir,
+             const std::vector<std::string>& env = {}, const std::string& cwd = "");
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
@@ -30,6 +33,7 @@ class ProgramRun {
   // The exit code once the program has ended, -1 when it had not ended in time.
   int WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60));
   bool Running();
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

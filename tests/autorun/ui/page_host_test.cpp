@@ -34,19 +34,19 @@ TEST_F(PageHostTest, MenuPageLoads) {
 
 TEST_F(PageHostTest, MacroLinksOpenTheDiscsFilesAndKeepThePage) {
   OpenSampleDisc();
-  Click("manual");
-  Click("quickstart");
-  Click("docs");
-  Click("mycomputer");
-  Click("controlpanel");
-  ASSERT_TRUE(PumpUntil([&] { return fixture.launcher.started.size() == 5; }));
+  std::size_t clicks = 0;
+  for (const char* id : {"manual", "quickstart", "docs", "mycomputer", "controlpanel"}) {
+    Click(id);
+    ASSERT_TRUE(PumpUntil([&] { return fixture.launcher.started.size() == clicks + 1; })) << id;
+    ++clicks;
+  }
   const std::string root = fixture.Root();
   const std::vector<std::vector<std::string>> expected = {
-      {"xdg-open", root + "/docs/manual.txt"},
-      {"xdg-open", root + "/docs/Quick Start.txt"},
-      {"xdg-open", root + "/docs"},
-      {"xdg-open", "/"},
-      {"settings-panel"},
+      {testsupport::kOpener, root + "/docs/manual.txt"},
+      {testsupport::kOpener, root + "/docs/Quick Start.txt"},
+      {testsupport::kOpener, root + "/docs"},
+      {testsupport::kOpener, "/"},
+      {"/usr/bin/settings-panel"},
   };
   EXPECT_EQ(fixture.launcher.started, expected);
   EXPECT_TRUE(fixture.form().Browser()->GetCurrentURL().EndsWith("/pages/menu.html"));

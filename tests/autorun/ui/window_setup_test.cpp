@@ -175,8 +175,8 @@ TEST_P(BridgeTest, OpensTheFileInsteadOfTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BridgeTest,
-    ::testing::Values(BridgeCase{"DiscFile", " macro:cdrompath\\docs\\manual.txt ", {{"xdg-open", "@/docs/manual.txt"}}},
-                      BridgeCase{"PlainName", "docs\\manual.txt", {{"xdg-open", "@/docs/manual.txt"}}},
+    ::testing::Values(BridgeCase{"DiscFile", " macro:cdrompath\\docs\\manual.txt ", {{testsupport::kOpener, "@/docs/manual.txt"}}},
+                      BridgeCase{"PlainName", "docs\\manual.txt", {{testsupport::kOpener, "@/docs/manual.txt"}}},
                       BridgeCase{"TokenAloneOpensNothing", "macro:cdrompath", {}},
                       BridgeCase{"MissingFileOpensNothing", "macro:cdrompath\\setup.sh", {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,13 @@
+#include "autorun/ui/information_box.h"
+
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+
+namespace autorun {
+
+void ShowInformationBox(const wxString& text, const wxString& caption) {
+  wxGenericMessageDialog box(nullptr, text, caption, wxOK | wxICON_INFORMATION);
+  box.ShowModal();
+}
+
+}  // namespace autorun
