@@ -80,7 +80,14 @@ bool CQV410ViewBase::OnCreate(wxDocument* doc, long flags) {
   auto* frame = new CChildFrame(doc, this, parent);
   m_canvas = new ViewCanvas(frame, this);
   SetFrame(frame);
+  // The picture fills the child frame, whatever size the frame is given.
+  wxWindow* canvas = m_canvas;
+  frame->Bind(wxEVT_SIZE, [frame, canvas](wxSizeEvent& e) {
+    e.Skip();
+    canvas->SetSize(frame->GetClientSize());
+  });
   frame->Show();
+  canvas->SetSize(frame->GetClientSize());
   if (wxDocManager* manager = GetDocumentManager()) ApplyPrintSetup(*manager);
   // The framework has no initial update of its own: it follows the window.
   OnInitialUpdate();
