@@ -27,9 +27,15 @@ bool CViewPrintout::OnPrintPage(int page) {
   if (!dc || !view_ || page != 1) return false;
   const views::Rect rect = PrintRect();
   if (rect.Width() <= 0 || rect.Height() <= 0) return false;
-  // One unit is 1/96 inch on paper; in the preview the same page shrinks to
-  // the preview's zoom.
-  FitThisSizeToPage(wxSize(rect.Width(), rect.Height()));
+  if (IsPreview()) {
+    // The preview draws the paper's page shrunk to its zoom.
+    FitThisSizeToPage(wxSize(rect.Width(), rect.Height()));
+  } else {
+    // One unit is 1/96 inch on paper.
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
+    dc->SetUserScale(double(ppiX) / kUnitsPerInch, double(ppiY) / kUnitsPerInch);
+  }
   dc->SetDeviceOrigin(0, 0);
   view_->DrawPage(*dc, rect);
   return true;

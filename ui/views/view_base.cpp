@@ -139,8 +139,14 @@ void CQV410ViewBase::ComposeAndCopy(wxDC& target, wxBitmap& bitmap, const views:
     views::WxCanvas canvas(*m_dcMem, m_fonts);
     info = Compose(canvas, rcDraw, printing);
   }
-  target.Blit(0, 0, w, h, m_dcMem.get(), 0, 0);
-  m_dcMem->SelectObject(wxNullBitmap);
+  if (printing) {
+    // The page's scale stretches the picture over the paper.
+    m_dcMem->SelectObject(wxNullBitmap);
+    target.DrawBitmap(bitmap, 0, 0);
+  } else {
+    target.Blit(0, 0, w, h, m_dcMem.get(), 0, 0);
+    m_dcMem->SelectObject(wxNullBitmap);
+  }
   if (info) Post(*info);
 }
 
