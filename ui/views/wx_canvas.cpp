@@ -74,8 +74,13 @@ WxCanvas::WxCanvas(wxDC& dc, FontCache& fonts) : dc_(dc), fonts_(fonts) {
 void WxCanvas::SetFont(const Font& font) { dc_.SetFont(fonts_.Get(font, dc_)); }
 
 void WxCanvas::SetPen(const Pen& pen) {
+  solidThin_ = pen.style == PenStyle::Solid && pen.width <= 1;
   wxPen p(ToWx(pen.colour), pen.width > 0 ? pen.width : 1);
-  p.SetCap(wxCAP_BUTT);
+  // Square ends reach half a unit past each end point, so a line covers both
+  // its end pixels (the interface's end point is left out before drawing);
+  // dashes keep flat ends so that their lengths stay as set.
+  p.SetCap(pen.style == PenStyle::Solid ? wxCAP_PROJECTING : wxCAP_BUTT);
+  p.SetJoin(wxJOIN_BEVEL);  // no spikes past a sharp turn of a curve
   if (pen.style != PenStyle::Solid) {
     p.SetStyle(wxPENSTYLE_USER_DASH);
     if (pen.style == PenStyle::Dash)
@@ -136,11 +141,39 @@ void WxCanvas::Line(Point from, Point to) {
 
 void WxCanvas::Polyline(std::span<const Point> points) {
   if (points.size() < 2) return;
-  points_.clear();
-  for (const Point& p : points) points_.emplace_back(p.x, p.y);
   const Point last = LastDrawnPoint(points[points.size() - 2], points.back());
-  points_.back() = wxPoint(last.x, last.y);
+  points_.clear();
+  if (solidThin_) {
+    CollapseColumns(points.first(points.size() - 1), points_);
+    points_.emplace_back(last.x, last.y);
+  } else {
+    for (const Point& p : points) points_.emplace_back(p.x, p.y);
+    points_.back() = wxPoint(last.x, last.y);
+  }
   dc_.DrawLines(static_cast<int>(points_.size()), points_.data());
+}
+
+void CollapseColumns(std::span<const Point> points, std::vector<wxPoint>& out) {
+  size_t i = 0;
+  while (i < points.size()) {
+    size_t j = i;
+    int low = points[i].y, high = points[i].y;
+    while (j + 1 < points.size() && points[j + 1].x == points[i].x) {
+      ++j;
+      low = std::min(low, points[j].y);
+      high = std::max(high, points[j].y);
+    }
+    const int x = points[i].x;
+    out.emplace_back(x, points[i].y);
+    if (j > i + 1) {
+      // A run in one column covers its lowest to its highest point whatever
+      // the order: enter, sweep the span once, leave where the run left.
+      out.emplace_back(x, low);
+      out.emplace_back(x, high);
+    }
+    if (j > i) out.emplace_back(x, points[j].y);
+    i = j + 1;
+  }
 }
 
 void WxCanvas::DrawText(const std::string& s, const Rect& rect, unsigned flags) {
@@ -162,6 +195,10 @@ void WxCanvas::DrawText(const std::string& s, const Rect& rect, unsigned flags) 
     return;
   }
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  if (x >= rect.left && y >= rect.top && x + extent.x <= rect.right && y + extent.y <= rect.bottom) {
+    dc_.DrawText(text, x, y);  // inside its box: nothing to clip
+    return;
+  }
   wxDCClipper clip(dc_, wxRect(rect.left, rect.top, rect.Width(), rect.Height()));
   dc_.DrawText(text, x, y);
 }

@@ -54,7 +54,15 @@ class WxCanvas : public views::Canvas {
   wxDC& dc_;
   FontCache& fonts_;
   std::vector<wxPoint> points_;  // kept between polylines: no allocation per curve
+  bool solidThin_ = true;        // the pen in force is solid and one unit wide
 };
+
+// Appends `points` to `out` with every run of points in one column reduced
+// to at most four: its first point, its lowest and highest, its last. A
+// solid one-unit line through them covers the same span of each column (a
+// join may round a single pixel otherwise), so a curve of many samples per
+// column costs a few segments per column.
+void CollapseColumns(std::span<const views::Point> points, std::vector<wxPoint>& out);
 
 // The end point of a line from `from` to `to` drawn by a DC that paints both
 // ends: one step back toward `from` along the longer axis, so that `to`
