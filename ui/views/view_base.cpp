@@ -36,7 +36,14 @@ class ViewCanvas : public wxWindow {
     });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
       view_->OnKey(e.GetKeyCode());
-      e.Skip();
+      // The paging and cursor keys are the view's: passed on, the toolkit
+      // would move the focus with them (to the frame's tabs).
+      switch (e.GetKeyCode()) {
+        case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_LEFT: case WXK_RIGHT:
+          return;
+        default:
+          e.Skip();
+      }
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
       e.Skip();
