@@ -31,9 +31,9 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 wxColour ToWx(Rgb colour) { return wxColour(colour.r, colour.g, colour.b); }
 
-const wxFont& FontCache::Get(const Font& font, wxDC& dc) {
-  for (const Entry& e : fonts_)
-    if (e.key == font) return e.font;
+int FontCache::Get(const Font& font, wxDC& dc) {
+  for (size_t i = 0; i < fonts_.size(); ++i)
+    if (fonts_[i].key == font) return static_cast<int>(i);
   const int height = font.height > 0 ? font.height : 1;
   wxFont made = MakeFont(font, height);
   // The height asked of the system is the em size; where a face's line runs
@@ -41,10 +41,22 @@ const wxFont& FontCache::Get(const Font& font, wxDC& dc) {
   const wxFont old = dc.GetFont();
   dc.SetFont(made);
   const int cell = dc.GetFontMetrics().height;
-  if (cell > height) made = MakeFont(font, std::max(1, height * height / cell));
+  if (cell > height) {
+    made = MakeFont(font, std::max(1, height * height / cell));
+    dc.SetFont(made);
+  }
+  fonts_.push_back({font, made, dc.GetFontMetrics(), {}});
   dc.SetFont(old.IsOk() ? old : wxNullFont);
-  fonts_.push_back({font, made});
-  return fonts_.back().font;
+  return static_cast<int>(fonts_.size() - 1);
+}
+
+wxSize FontCache::Extent(int index, const wxString& text, wxDC& dc) {
+  auto& extents = fonts_[index].extents;
+  if (auto it = extents.find(text); it != extents.end()) return it->second;
+  if (extents.size() >= kExtentsKept) extents.clear();
+  const wxSize size = dc.GetTextExtent(text);
+  extents.emplace(text, size);
+  return size;
 }
 
 Point LastDrawnPoint(Point from, Point to) {
@@ -71,7 +83,14 @@ WxCanvas::WxCanvas(wxDC& dc, FontCache& fonts) : dc_(dc), fonts_(fonts) {
   dc_.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
 }
 
-void WxCanvas::SetFont(const Font& font) { dc_.SetFont(fonts_.Get(font, dc_)); }
+void WxCanvas::SetFont(const Font& font) {
+  font_ = fonts_.Get(font, dc_);
+  dc_.SetFont(fonts_.FontAt(font_));
+}
+
+wxSize WxCanvas::Extent(const wxString& text) const {
+  return font_ < 0 ? dc_.GetTextExtent(text) : fonts_.Extent(font_, text, dc_);
+}
 
 void WxCanvas::SetPen(const Pen& pen) {
   solidThin_ = pen.style == PenStyle::Solid && pen.width <= 1;
@@ -178,7 +197,7 @@ void CollapseColumns(std::span<const Point> points, std::vector<wxPoint>& out) {
 
 void WxCanvas::DrawText(const std::string& s, const Rect& rect, unsigned flags) {
   const wxString text = wxString::FromUTF8(s);
-  const wxSize extent = dc_.GetTextExtent(text);
+  const wxSize extent = Extent(text);
   int x = rect.left, y = rect.top;
   if (flags & text::kCenter)
     x = rect.left + (rect.Width() - extent.x) / 2;
@@ -208,12 +227,12 @@ void WxCanvas::TextOut(Point at, const std::string& s) {
 }
 
 TextMetrics WxCanvas::GetTextMetrics() const {
-  const wxFontMetrics m = dc_.GetFontMetrics();
+  const wxFontMetrics m = font_ < 0 ? dc_.GetFontMetrics() : fonts_.MetricsAt(font_);
   return {m.height, m.averageWidth};
 }
 
 Size WxCanvas::GetTextExtent(const std::string& s) const {
-  const wxSize e = dc_.GetTextExtent(wxString::FromUTF8(s));
+  const wxSize e = Extent(wxString::FromUTF8(s));
   return {e.x, e.y};
 }
 

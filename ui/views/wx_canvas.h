@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/dc.h>
@@ -14,16 +15,27 @@ namespace views {
 
 // Fonts made for the views, kept for as long as the cache lives (a view
 // keeps one for its life, so each font is created once).
+// Text extents are kept with each font too: pages repeat their labels,
+// dates and numbers, and measuring a text costs as much as drawing it. The
+// canvas draws at the scale of its bitmap, so an extent holds for every DC.
 class FontCache {
  public:
-  // The font with the cell height `font.height` in pixels of `dc`: asked for
-  // by face name, the system's nearest match where that face is absent.
-  const wxFont& Get(const views::Font& font, wxDC& dc);
+  // The index of the font with the cell height `font.height` in pixels of
+  // `dc`: asked for by face name, the system's nearest match where that face
+  // is absent.
+  int Get(const views::Font& font, wxDC& dc);
+  const wxFont& FontAt(int index) const { return fonts_[index].font; }
+  const wxFontMetrics& MetricsAt(int index) const { return fonts_[index].metrics; }
+  // The extent of `text` in font `index`, measured on `dc` the first time.
+  wxSize Extent(int index, const wxString& text, wxDC& dc);
 
  private:
+  static constexpr size_t kExtentsKept = 4096;  // per font; a full cache starts again
   struct Entry {
     views::Font key;
     wxFont font;
+    wxFontMetrics metrics;
+    std::unordered_map<wxString, wxSize> extents;
   };
   std::vector<Entry> fonts_;
 };
@@ -51,8 +63,11 @@ class WxCanvas : public views::Canvas {
   views::Size GetTextExtent(const std::string& s) const override;
 
  private:
+  wxSize Extent(const wxString& text) const;
+
   wxDC& dc_;
   FontCache& fonts_;
+  int font_ = -1;  // index of the font in force, -1 for the DC's own
   std::vector<wxPoint> points_;  // kept between polylines: no allocation per curve
   bool solidThin_ = true;        // the pen in force is solid and one unit wide
 };
