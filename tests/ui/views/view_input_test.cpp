@@ -2,6 +2,8 @@
 // and the view's window receive, and the page indicator they leave.
 #include "tests/ui/views/view_fixture.h"
 
+#include "recordings/saved_file.h"
+#include "shell/file_commands.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/set_roll_step.h"
 #include "views/table_layout.h"
@@ -189,6 +191,49 @@ TEST_F(ViewInputTest, ResizeHidesTheMarkersAndRelaysTheView) {
   EXPECT_EQ(t.m_nPulseMarkX, -100);
   Render(view);
   EXPECT_EQ(t.m_nSamplesPerScreen, 600);  // 700 * 89 / 100 = 623, down to a multiple of 60
+}
+
+}  // namespace
+}  // namespace viewwin
+
+namespace viewwin {
+namespace {
+
+// Opening a saved recording replaces the view on display by a new one over
+// the new recording, on its first page: the table stays the table, the
+// trend and the report give way to the trend.
+TEST_F(ViewInputTest, OpeningASavedRecordingShowsItsFirstPageInTheViewOnDisplay) {
+  MakeRecording(900);
+  const std::string path = (workDir.path() / "night.dat").string();
+  ASSERT_TRUE(recordings::WriteSavedRecording(path));
+  struct Case {
+    void (app::FrameCommands::*show)();
+    bool tableAfter;
+    int modeAfter;
+  };
+  const Case cases[] = {{&app::FrameCommands::OnShowTrend, false, 1},
+                        {&app::FrameCommands::OnShowTable, true, 2},
+                        {&app::FrameCommands::OnShowAnalysis, false, 1}};
+  for (const Case& c : cases) {
+    MakeRecording(5000);
+    Show(c.show);
+    Render(*wxDynamicCast(CurrentView(), CQV410ViewBase));
+    if (Frame().m_nViewMode != 3) Command(cmd::kPageDown);
+    ASSERT_TRUE(app::OpenSavedData(path, Frame()));
+    testsupport::PumpUntil([this] {
+      auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
+      return view && view->m_canvas->GetClientSize().x >= 800;
+    });
+    EXPECT_EQ(recordings::g_sampleCount, 900);
+    EXPECT_EQ(recordings::g_curPage, 0);
+    EXPECT_EQ(Frame().m_nViewMode, c.modeAfter);
+    auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(wxDynamicCast(view, CQV410TableView) != nullptr, c.tableAfter);
+    Render(*view);
+    const int pages = c.tableAfter ? Table().m_layout.m_nPageCount : Trend().m_layout.m_nPages;
+    EXPECT_EQ(PageIndicator(), wxString::Format("Page:1/%d", pages));
+  }
 }
 
 }  // namespace
