@@ -3,7 +3,7 @@
 #include "tests/ui/views/view_fixture.h"
 
 #include <fstream>
-#include <regex>
+#include <cstdio>
 #include <sstream>
 
 #include <cairo-pdf.h>
@@ -154,13 +154,19 @@ TEST_F(ViewPrintTest, TableAndReportPrintToAnA4LandscapePdfPage) {
 
     const std::string pdf = ReadAll(path);
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
-    std::smatch box;
-    ASSERT_TRUE(std::regex_search(pdf, box, std::regex(R"(/MediaBox \[ *0 +0 +([0-9.]+) +([0-9.]+) *\])")));
-    EXPECT_NEAR(std::stod(box[1]), kPageWidthPt, 0.5);
-    EXPECT_NEAR(std::stod(box[2]), kPageHeightPt, 0.5);
+    double x0 = -1, y0 = -1, w = 0, h = 0;
+    const size_t box = pdf.find("/MediaBox [");
+    ASSERT_NE(box, std::string::npos);
+    ASSERT_EQ(std::sscanf(pdf.c_str() + box, "/MediaBox [ %lf %lf %lf %lf", &x0, &y0, &w, &h), 4);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+    EXPECT_NEAR(w, kPageWidthPt, 0.5);
+    EXPECT_NEAR(h, kPageHeightPt, 0.5);
     EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);  // the composed picture
-    const std::regex page(R"(/Type */Page[^s])");
-    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 1);
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+      pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_EQ(pages, 1);
   }
 }
 
