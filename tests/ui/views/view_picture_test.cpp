@@ -104,19 +104,20 @@ TEST_F(ViewWindowTest, ReportPaintsSheetOnGreyWithBothSummaryCurves) {
 
 // Sizes where the layout's formulas break down still paint without fault.
 TEST_F(ViewWindowTest, EmptyRecordingsAndTinyWindowsPaintWithoutFault) {
-  MakeRecording(0);
-  for (const auto& show : {&app::FrameCommands::OnShowTrend, &app::FrameCommands::OnShowTable,
-                           &app::FrameCommands::OnShowAnalysis}) {
-    Show(show);
-    auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
-    ASSERT_NE(view, nullptr);
-    for (const wxSize size : {wxSize(800, 600), wxSize(40, 30), wxSize(1, 1)}) {
-      view->m_canvas->SetSize(size);
-      const wxImage image = Render(*view);
-      EXPECT_EQ(image.GetWidth(), size.x);
+  for (int samples : {0, 50}) {
+    MakeRecording(samples);
+    for (const auto& show : {&app::FrameCommands::OnShowTrend, &app::FrameCommands::OnShowTable,
+                             &app::FrameCommands::OnShowAnalysis}) {
+      Show(show);
+      auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
+      ASSERT_NE(view, nullptr);
+      for (const wxSize size : {wxSize(800, 600), wxSize(40, 30), wxSize(1, 1)}) {
+        view->m_canvas->SetSize(size);
+        const wxImage image = Render(*view);
+        EXPECT_EQ(image.GetWidth(), size.x);
+      }
     }
   }
-  MakeRecording(50);
   Show(&app::FrameCommands::OnShowTrend);
   Trend().m_canvas->SetSize(wxSize(30, 200));
   Render(Trend());
