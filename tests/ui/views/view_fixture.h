@@ -78,8 +78,8 @@ class ViewWindowTest : public ::testing::Test {
 
   CMainFrame& Frame() { return *wxGetApp().MainFrame(); }
   wxView* CurrentView() { return wxDocManager::GetDocumentManager()->GetCurrentView(); }
-  CQV410TrendView& Trend() { return *wxDynamicCast(CurrentView(), CQV410TrendView); }
-  CQV410TableView& Table() { return *wxDynamicCast(CurrentView(), CQV410TableView); }
+  CQV410TrendView& Trend() { return *dynamic_cast<CQV410TrendView*>(CurrentView()); }
+  CQV410TableView& Table() { return *dynamic_cast<CQV410TableView*>(CurrentView()); }
   wxString PageIndicator() {
     testsupport::Pump();
     return Frame().m_wndStatusBar->GetStatusText(1);
@@ -90,7 +90,7 @@ class ViewWindowTest : public ::testing::Test {
   void Show(void (app::FrameCommands::*command)()) {
     (Frame().Commands().*command)();
     testsupport::PumpUntil([this] {
-      auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
+      auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
       return view && view->m_canvas->GetClientSize().x >= 800;
     });
   }

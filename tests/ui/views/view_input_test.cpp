@@ -217,19 +217,19 @@ TEST_F(ViewInputTest, OpeningASavedRecordingShowsItsFirstPageInTheViewOnDisplay)
   for (const Case& c : cases) {
     MakeRecording(5000);
     Show(c.show);
-    Render(*wxDynamicCast(CurrentView(), CQV410ViewBase));
+    Render(*dynamic_cast<CQV410ViewBase*>(CurrentView()));
     if (Frame().m_nViewMode != 3) Command(cmd::kPageDown);
     ASSERT_TRUE(app::OpenSavedData(path, Frame()));
     testsupport::PumpUntil([this] {
-      auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
+      auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
       return view && view->m_canvas->GetClientSize().x >= 800;
     });
     EXPECT_EQ(recordings::g_sampleCount, 900);
     EXPECT_EQ(recordings::g_curPage, 0);
     EXPECT_EQ(Frame().m_nViewMode, c.modeAfter);
-    auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
+    auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(wxDynamicCast(view, CQV410TableView) != nullptr, c.tableAfter);
+    EXPECT_EQ(dynamic_cast<CQV410TableView*>(view) != nullptr, c.tableAfter);
     Render(*view);
     const int pages = c.tableAfter ? Table().m_layout.m_nPageCount : Trend().m_layout.m_nPages;
     EXPECT_EQ(PageIndicator(), wxString::Format("Page:1/%d", pages));

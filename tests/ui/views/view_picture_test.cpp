@@ -109,7 +109,7 @@ TEST_F(ViewWindowTest, EmptyRecordingsAndTinyWindowsPaintWithoutFault) {
     for (const auto& show : {&app::FrameCommands::OnShowTrend, &app::FrameCommands::OnShowTable,
                              &app::FrameCommands::OnShowAnalysis}) {
       Show(show);
-      auto* view = wxDynamicCast(CurrentView(), CQV410ViewBase);
+      auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
       ASSERT_NE(view, nullptr);
       for (const wxSize size : {wxSize(800, 600), wxSize(40, 30), wxSize(1, 1)}) {
         view->m_canvas->SetSize(size);

@@ -76,7 +76,7 @@ TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
   wxPreviewFrame* frame = nullptr;
   testsupport::PumpUntil([&] {
     for (wxWindow* w : wxTopLevelWindows)
-      if (auto* f = wxDynamicCast(w, wxPreviewFrame); f && f->IsShown()) frame = f;
+      if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown()) frame = f;
     return frame != nullptr;
   });
   ASSERT_NE(frame, nullptr);
