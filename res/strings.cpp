@@ -29,6 +29,7 @@ const std::map<int, std::string>& OwnStrings() {
       {146, "total"},
       {147, "Groups"},
       {150, "RecordDate : "},
+      {151, "RecordTime : "},
       {152, "SpO2       (20% per division)"},
       {153, "Item"},
       {154, "Create Excel service failed !"},

@@ -233,4 +233,8 @@ void CMainFrame::UpdateBackground() {
 
 void CMainFrame::LayoutBackground() {
   if (m_wndMdiClient) m_wndMdiClient->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
+  // With the background beside it the frame no longer sizes its one child,
+  // so the views' client window is given the client area here.
+  if (wxMDIClientWindowBase* client = GetClientWindow())
+    client->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
 }

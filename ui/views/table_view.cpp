@@ -1,5 +1,36 @@
 #include "ui/views/table_view.h"
 
+#include <wx/app.h>
+#include <wx/defs.h>
+#include <wx/window.h>
+
+#include "shell/frame_state.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CQV410TableView, wxView);
 
-void CQV410TableView::OnDraw(wxDC*) {}
+namespace {
+app::FrameState* Frame() { return dynamic_cast<app::FrameState*>(wxTheApp->GetTopWindow()); }
+}  // namespace
+
+int CQV410TableView::ViewMode() {
+  const app::FrameState* frame = Frame();
+  return frame ? frame->m_nViewMode : 0;
+}
+
+std::optional<views::PageInfo> CQV410TableView::Compose(views::Canvas& canvas,
+                                                        const views::Rect& rcDraw, bool printing) {
+  app::FrameState* frame = Frame();
+  if (!frame) return std::nullopt;
+  return m_layout.Draw(canvas, rcDraw, printing, frame->m_nViewMode, frame->m_analysis);
+}
+
+views::ViewUpdate CQV410TableView::Key(int keyCode) {
+  switch (keyCode) {
+    case WXK_PAGEUP:
+      return m_layout.KeyDown(ViewMode(), views::TableKey::PageUp);
+    case WXK_PAGEDOWN:
+      return m_layout.KeyDown(ViewMode(), views::TableKey::PageDown);
+    default:
+      return m_layout.KeyDown(ViewMode(), views::TableKey::Other);
+  }
+}

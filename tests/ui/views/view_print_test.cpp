@@ -1,0 +1,174 @@
+// The printed page: the application's print settings, the page in the
+// print preview's image and a page printed to a PDF file.
+#include "tests/ui/views/view_fixture.h"
+
+#include <fstream>
+#include <cstdio>
+#include <sstream>
+
+#include <cairo-pdf.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/print.h>
+
+#include "views/trend_layout.h"
+
+namespace viewwin {
+namespace {
+
+// A4 landscape.
+constexpr double kPageWidthPt = 841.89, kPageHeightPt = 595.28;  // in points
+
+// Runs the printout's one page on `dc` as the framework runs it on a printer
+// of `dpi` dots per inch with a page of `w` by `h` dots.
+bool PrintOnePage(wxPrintout& printout, wxDC& dc, int dpi, int w, int h) {
+  printout.SetPPIScreen(96, 96);
+  printout.SetPPIPrinter(dpi, dpi);
+  printout.SetPageSizePixels(w, h);
+  printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+  printout.SetDC(&dc);
+  printout.OnPreparePrinting();
+  printout.OnBeginPrinting();
+  if (!printout.OnBeginDocument(1, 1)) return false;
+  int minPage = 0, maxPage = 0, from = 0, to = 0;
+  printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+  const bool printed = maxPage == 1 && printout.HasPage(1) && !printout.HasPage(2) && printout.OnPrintPage(1);
+  printout.OnEndDocument();
+  printout.OnEndPrinting();
+  return printed;
+}
+
+// The preview frame keeps its preview to itself; a test reads it through a
+// member pointer of a derived class.
+struct PreviewOf : wxPreviewFrame {
+  static wxPrintPreviewBase* Get(wxPreviewFrame* frame) {
+    return frame->*(&PreviewOf::m_printPreview);
+  }
+};
+
+class ViewPrintTest : public ViewWindowTest {
+ protected:
+  CQV410TrendView& ShowTrend() {
+    MakeRecording(5000);
+    Show(&app::FrameCommands::OnShowTrend);
+    Render(Trend());
+    return Trend();
+  }
+};
+
+TEST_F(ViewPrintTest, PrintingKeepsA4LandscapeAndQuality600InTheApplicationsPrintData) {
+  CQV410TrendView& view = ShowTrend();
+  wxPrintData& data = wxDocManager::GetDocumentManager()->GetPageSetupDialogData().GetPrintData();
+  data.SetOrientation(wxPORTRAIT);
+  data.SetPaperId(wxPAPER_LETTER);
+  std::unique_ptr<wxPrintout> printout(view.OnCreatePrintout());
+  ASSERT_NE(printout, nullptr);
+  EXPECT_EQ(data.GetPaperId(), wxPAPER_A4);
+  EXPECT_EQ(data.GetOrientation(), wxLANDSCAPE);
+  EXPECT_EQ(data.GetQuality(), 600);
+}
+
+// The framework's preview frame, opened by the menu command, paints the page
+// at its zoom: the picture laid out on the paper's own rectangle.
+TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
+  CQV410TrendView& view = ShowTrend();
+  Command(app::cmd::kPrintPreview);
+  wxPreviewFrame* frame = nullptr;
+  testsupport::PumpUntil([&] {
+    for (wxWindow* w : wxTopLevelWindows)
+      if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown()) frame = f;
+    return frame != nullptr;
+  });
+  ASSERT_NE(frame, nullptr);
+  wxPrintPreviewBase* preview = PreviewOf::Get(frame);
+  ASSERT_NE(preview, nullptr);
+  preview->SetZoom(40);  // the whole page inside the window
+  ASSERT_TRUE(preview->RenderPage(1));
+  const views::TrendLayout t = view.m_layout;  // as the page was laid out
+  wxPreviewCanvas* canvas = preview->GetCanvas();
+  const wxSize size = canvas->GetClientSize();
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    ASSERT_TRUE(preview->PaintPage(canvas, dc));
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  frame->Close(true);
+  testsupport::Pump();
+
+  // A4 landscape at 600 dots per inch is 1122 by 793 units of 1/96 inch
+  // (the toolkit's preview rounds the page's dots down by a few).
+  EXPECT_NEAR(t.m_rcDraw.Width(), 1122, 1);
+  EXPECT_NEAR(t.m_rcDraw.Height(), 793, 1);
+  EXPECT_EQ(t.m_nSamplesPerScreen, 960);
+  // The page is where the view's background colour is; probes scale with it.
+  int left = size.x, top = size.y, right = -1;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      if (PixelAt(image, x, y) == Colour{255, 182, 147}) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+      }
+  ASSERT_GT(right - left, 200);
+  const double scale = double(right - left + 1) / t.m_rcDraw.Width();
+  const auto at = [&](int x, int y) {
+    return PixelAt(image, left + int(x * scale + 0.5), top + int(y * scale + 0.5));
+  };
+  EXPECT_EQ(at(t.m_rcHeader.left + 8, t.m_rcHeader.bottom - 8), (Colour{184, 192, 169}));
+  EXPECT_EQ(at(t.m_rcSpO2Panel.left + 8, t.m_rcSpO2Panel.top + 8), (Colour{250, 245, 171}));
+  EXPECT_EQ(at(t.m_rcPulsePanel.left + 8, t.m_rcPulsePanel.bottom - 8), (Colour{193, 250, 253}));
+  // The next screen paint lays the window out again.
+  Render(view);
+  EXPECT_NE(view.m_layout.m_rcDraw, t.m_rcDraw);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(ViewPrintTest, TableAndReportPrintToAnA4LandscapePdfPage) {
+  MakeRecording(5000);
+  for (const auto& show : {&app::FrameCommands::OnShowTable, &app::FrameCommands::OnShowAnalysis}) {
+    Show(show);
+    const std::string path = (workDir.path() / "page.pdf").string();
+    std::unique_ptr<wxPrintout> printout(Table().OnCreatePrintout());
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kPageWidthPt, kPageHeightPt);
+    // Without object streams the page objects stay readable as text.
+    cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_4);
+    cairo_t* cr = cairo_create(surface);
+    {
+      wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+      // A PDF page counts in points, 72 to the inch.
+      EXPECT_TRUE(PrintOnePage(*printout, dc, 72, 842, 595));
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+    // 842 by 595 points are 1122 by 793 units of 1/96 inch.
+    EXPECT_EQ(Table().m_layout.m_rcDraw, (views::Rect{0, 0, 1122, 793}));
+
+    const std::string pdf = ReadAll(path);
+    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    double x0 = -1, y0 = -1, w = 0, h = 0;
+    const size_t box = pdf.find("/MediaBox [");
+    ASSERT_NE(box, std::string::npos);
+    ASSERT_EQ(std::sscanf(pdf.c_str() + box, "/MediaBox [ %lf %lf %lf %lf", &x0, &y0, &w, &h), 4);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+    EXPECT_NEAR(w, kPageWidthPt, 0.5);
+    EXPECT_NEAR(h, kPageHeightPt, 0.5);
+    EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);  // the composed picture
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+      pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_EQ(pages, 1);
+  }
+}
+
+}  // namespace
+}  // namespace viewwin
