@@ -3,10 +3,15 @@
 // them against the scripted oximeter.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/stattext.h>
 
 #include "device/capture.h"
@@ -195,6 +200,22 @@ TEST_F(CommandWindows, DeletingBoxShowsItsTextAndNoButtons) {
     }
   }
   EXPECT_TRUE(hasText);
+  // Nothing handles events during the wait: the text must be on the screen
+  // already, with no event handled since Show.
+  const wxRect at = shown->GetScreenRect();
+  wxBitmap grab(at.width, at.height);
+  {
+    wxMemoryDC mem(grab);
+    wxScreenDC screen;
+    mem.Blit(0, 0, at.width, at.height, &screen, at.x, at.y);
+  }
+  const wxImage image = grab.ConvertToImage();
+  std::set<unsigned long> colours;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      colours.insert(static_cast<unsigned long>(image.GetRed(x, y)) << 16 | image.GetGreen(x, y) << 8 |
+                     image.GetBlue(x, y));
+  EXPECT_GT(colours.size(), 2u) << "the box is not painted";
   box.Close();
   EXPECT_EQ(box.Box(), nullptr);
   testsupport::Pump();
