@@ -223,6 +223,21 @@ TEST_F(CommandWindows, DeletingBoxShowsItsTextAndNoButtons) {
 
 // ---- The capture buttons' entry points ----
 
+// Notes at each pause of the acknowledgement wait whether the box is up.
+class BoxWatchingPauses final : public device::Pauses {
+ public:
+  void Sleep(std::chrono::milliseconds d) override {
+    if (d != device::kDeleteAckPause) return;
+    bool up = false;
+    for (wxWindow* top : wxTopLevelWindows)
+      for (wxWindow* child : top->GetChildren())
+        if (auto* label = dynamic_cast<wxStaticText*>(child))
+          up |= top->IsShown() && label->GetLabel() == "Deleting Data ...";
+    boxUp.push_back(up);
+  }
+  std::vector<bool> boxUp;
+};
+
 class CaptureButtons : public CommandWindows {
  protected:
   CaptureButtons() {
@@ -232,7 +247,7 @@ class CaptureButtons : public CommandWindows {
     session.m_strDefaultCom = "COM3";
   }
   testdevice::FakeOximeter dev;
-  testdevice::NotedPauses pauses;
+  BoxWatchingPauses pauses;
   testdevice::FakeView view;
   device::DownloadEventQueue queue;
   device::CaptureSession session{dev, dev, pauses, view, queue};
@@ -249,6 +264,10 @@ TEST_F(CaptureButtons, DeleteOkRunsTheCommandCancelSendsNothing) {
   EXPECT_EQ(dev.CountReceived(0xF4), 1);
   EXPECT_EQ(ShownIds(), (std::vector<int>{221}));  // the scripted device never acknowledges
   EXPECT_FALSE(dev.PortOpen());
+  // The box was up for the whole wait, and is gone afterwards.
+  EXPECT_EQ(pauses.boxUp, std::vector<bool>(11, true));
+  testsupport::Pump();
+  for (wxWindow* top : wxTopLevelWindows) EXPECT_FALSE(top->IsShown()) << top->GetName();
 }
 
 TEST_F(CaptureButtons, ClockCancelStillStops) {
