@@ -177,6 +177,40 @@ TEST_F(CommandRun, BothCommandsPassOverASilentPort) {
   }
 }
 
+TEST_F(CommandRun, TheFirstPortThatAnswersEndsTheSearch) {
+  // Whatever the outcome on the port that answered, no later candidate is opened.
+  struct Case {
+    const char* what;
+    std::uint8_t faulty;  // a command the device leaves unacknowledged, 0 for none
+    std::function<void(device::DeviceCommands&)> run;
+    int message;
+  };
+  const Case cases[] = {
+      {"clock set", 0, [](auto& c) { c.OnSetDateAndTime(kWhen); }, 116},
+      {"clock not acknowledged", 0xF7, [](auto& c) { c.OnSetDateAndTime(kWhen); }, 217},
+      {"deleted", 0, [](auto& c) { c.OnDeleteData(0, 0); }, 220},
+      {"deletion not acknowledged", 0xF4, [](auto& c) { c.OnDeleteData(0, 0); }, 221},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown_.shown.clear();
+    oxisim::Config config = DeviceWithData();
+    if (c.faulty != 0) config.replies[c.faulty].silent_times = oxisim::kAlways;
+    Simulated dev = Simulated::OnPty(config);
+    Simulated next = Simulated::OnPty(DeviceWithData());
+    session.m_strDefaultCom.clear();
+    session.m_cp210Ports = {FriendlyCp210(dev.port), FriendlyCp210(next.port)};
+    session.m_otherPorts.clear();
+    c.run(commands);
+    EXPECT_EQ(ShownIds(), (std::vector<int>{c.message}));
+    EXPECT_EQ(dev.Sent(2).back(), kStop);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(next.device->log().RawBytes().empty());
+    EXPECT_EQ(session.m_strDefaultCom, dev.port);
+    EXPECT_TRUE(PortFree(dev.port));
+  }
+}
+
 TEST_F(CommandRun, NoDeviceAnywhereLeavesNoPortOpen) {
   struct Case {
     const char* what;
