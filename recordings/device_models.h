@@ -10,10 +10,13 @@ namespace recordings {
 struct DeviceModel {
   std::int32_t code;       // as the device reports it in its information reply
   bool reverseCopyOnDone;  // newest sample first: an ID is copied in reverse
+  bool singleIdDelete;     // the delete dialog may pick one user ID
 };
 
 inline constexpr DeviceModel kDeviceModels[] = {
-    {1, true}, {2, false}, {3, true}, {4, true}, {11, true}, {14, false},
+    // code  reverse copy  single-ID delete
+    {1, true, true},   {2, false, true},  {3, true, false},
+    {4, true, false},  {11, true, false}, {14, false, true},
 };
 
 // The row of `code`; a code the table does not hold (0 before any device

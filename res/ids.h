@@ -70,6 +70,9 @@ inline constexpr int kPulseRateRange = 59142;     // "... between 15 and 300 !"
 inline constexpr int kEventRange = 59143;         // "... between 1 and 20 !"
 inline constexpr int kSaturationOrder = 59147;    // SpO2 high must exceed low
 inline constexpr int kPulseRateOrder = 59148;     // PR high must exceed low
+// The date-and-time dialog's field checks.
+inline constexpr int kIllegalValue = 117;         // "Please input a legal value !"
+inline constexpr int kInputANumber = 214;         // "Please input a Num !"
 
 }  // namespace res::str
 
@@ -85,6 +88,10 @@ inline constexpr int kAnalysisSetup = 149;
 inline constexpr int kUnitSetup = 151;
 inline constexpr int kProgress = 216;
 inline constexpr int kSetRollStep = 224;
+// The device commands.
+inline constexpr int kDeleteData = 211;
+inline constexpr int kDateAndTime = 212;
+inline constexpr int kDeletingData = 218;  // "Deleting Data ...", shown during the wait
 
 }  // namespace res::dlg
 
@@ -116,6 +123,14 @@ inline constexpr int kProgressBar = 1053;
 // The roll step dialog.
 inline constexpr int kRollStepEdit = 1016;
 inline constexpr int kRollStepSpin = 1057;
+// The delete dialog.
+inline constexpr int kDeleteIdCombo = 1044;
+inline constexpr int kDeleteTypeCombo = 1045;
+// The date-and-time dialog.
+inline constexpr int kHourEdit = 1048;
+inline constexpr int kMinuteEdit = 1049;
+inline constexpr int kSecondEdit = 1050;
+inline constexpr int kDatePicker = 1051;
 
 }  // namespace res::ctl
 

@@ -1,0 +1,193 @@
+#include "device/device_commands.h"
+
+#include <chrono>
+
+#include "device/message_ids.h"
+#include "platform/messages.h"
+#include "recordings/settings.h"
+#include "res/ids.h"
+
+namespace device {
+namespace {
+
+constexpr int kYearBase = 2000;
+constexpr int kYearLast = kYearBase + 63;  // six bits of year
+
+// How many candidates the port lists give the walk (entries with a port
+// name); the candidates after them come from the numbered scan.
+int ListCandidates(const DeviceSearch& search) {
+  int n = 0;
+  for (const auto* list : {&search.m_cp210Ports, &search.m_otherPorts})
+    for (const std::string& entry : *list)
+      if (!ExtractPortName(entry).empty()) ++n;
+  return n;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PackedDateTime(const DateTimeFields& when) {
+  using namespace std::chrono;
+  const year_month_day date{year{when.year}, month{static_cast<unsigned>(when.month)},
+                            day{static_cast<unsigned>(when.day)}};
+  if (when.year < kYearBase || when.year > kYearLast || when.month < 1 || when.day < 1 ||
+      !date.ok())
+    return std::nullopt;
+  if (when.hour < 0 || when.hour > 23 || when.minute < 0 || when.minute > 59 || when.second < 0 ||
+      when.second > 59)
+    return std::nullopt;
+  const auto field = [](int value, int shift) { return static_cast<std::uint32_t>(value) << shift; };
+  return field(when.year - kYearBase, 0) | field(when.month, 6) | field(when.day, 10) |
+         field(when.hour, 15) | field(when.minute, 20) | field(when.second, 26);
+}
+
+PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
+  return {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
+          static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24)};
+}
+
+DeviceCommands::DeviceCommands(DeviceSearch& session, Pauses& ackPauses, DeletingBox& box)
+    : m_session(session), m_ackPauses(ackPauses), m_box(box) {}
+
+void DeviceCommands::WriteDefaultCom(const std::string& port) {
+  // Not examined: a settings file that cannot be written must not stop the command.
+  recordings::settings::Write(recordings::settings::kDefaultCom, port);
+}
+
+bool DeviceCommands::DeviceAnswersOn(const std::string& name) {
+  return m_session.OpenPortByName(name, kHandshakeBaud) && m_session.ReadDeviceInfo();
+}
+
+bool DeviceCommands::ReadAcknowledgement(std::uint32_t status) {
+  Reply reply{};
+  m_session.CollectReply(reply);
+  return IsAcknowledgement(reply, status);
+}
+
+// ---------------------------------------------------------------------------
+// The device clock.
+
+void DeviceCommands::OnSetDateAndTime(const std::optional<DateTimeFields>& chosen) {
+  if (chosen) {
+    if (const auto packed = PackedDateTime(*chosen)) {
+      FindPortForDateTime(PackedDateTimeBytes(*packed));
+    } else {
+      platform::MessageBoxId(res::str::kIllegalValue);
+    }
+  }
+  m_session.OnStop();
+}
+
+void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
+  if (!Link::IsSerial()) {
+    BluetoothLibrary& bluetooth = m_session.GetLink().Bluetooth();
+    if (bluetooth.IsConnected() == 0) return;
+    bluetooth.ConnectSocket();
+    if (!m_session.ReadDeviceInfo()) return;
+    if (!SendDateTime(m_session.m_strDefaultCom, bytes)) platform::MessageBoxId(kMsgSetTimeError);
+    return;
+  }
+  const int listCandidates = ListCandidates(m_session);
+  int fromLists = 0;
+  bool foundByScan = false;
+  const WalkResult found =
+      m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool isCurrent) {
+        if (!isCurrent) ++fromLists;
+        foundByScan = fromLists > listCandidates;
+        return DeviceAnswersOn(name);
+      });
+  if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(kMsgNoDevice);
+  if (found != WalkResult::Found) return;
+  if (SendDateTime(m_session.m_strDefaultCom, bytes)) return;
+  if (foundByScan) m_session.OnStop();
+  platform::MessageBoxId(kMsgSetTimeError);
+}
+
+bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& bytes) {
+  const bool serial = Link::IsSerial();
+  if (serial) {
+    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
+    WriteDefaultCom(port);
+  }
+  Link& link = m_session.GetLink();
+  if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_1, bytes[0], bytes[1]))) return false;
+  m_session.GetPauses().Sleep(kSetTimeAckPause);
+  if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
+
+  if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_2, bytes[2], bytes[3]))) {
+    if (serial) platform::MessageBoxId(kMsgWriteFailed);
+    return false;
+  }
+  m_session.GetPauses().Sleep(kSetTimeAckPause);
+  if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
+  platform::MessageBoxId(kMsgSetTimeSucceeded);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Deleting the device's data.
+
+void DeviceCommands::OnDeleteData(int userId, int dataType) { FindPortForDelete(userId, dataType); }
+
+void DeviceCommands::FindPortForDelete(int userId, int dataType) {
+  if (!Link::IsSerial()) {
+    BluetoothLibrary& bluetooth = m_session.GetLink().Bluetooth();
+    if (bluetooth.IsConnected() == 0) return;
+    bluetooth.ConnectSocket();
+    DeleteOnPort(m_session.m_strDefaultCom, userId, dataType);
+    return;
+  }
+  const WalkResult found =
+      m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
+        return m_session.OpenPortByName(name, kHandshakeBaud) &&
+               DeleteOnPort(name, userId, dataType);
+      });
+  if (found == WalkResult::Found) return;
+  // The last candidate that opened without an answer is not left open.
+  if (m_session.m_com.IsOpen()) m_session.m_com.Close();
+  if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(kMsgNoDevice);
+}
+
+bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataType) {
+  if (!m_session.ReadDeviceInfo()) return false;
+  if (Link::IsSerial()) {
+    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
+    WriteDefaultCom(port);
+  }
+  m_session.RequestCounts();
+  if (m_session.m_nConnectState == CONNECT_OK) {
+    if (m_session.m_nTotalCount > 0) {
+      DeleteDeviceData(userId, dataType);
+    } else {
+      platform::MessageBoxId(kMsgNoData);
+    }
+  }
+  m_session.OnStop();
+  return true;
+}
+
+bool DeviceCommands::DeleteDeviceData(int userId, int dataType) {
+  if (!m_session.GetLink().SendAskingFirst(MakeDeleteRequest(userId, dataType))) return false;
+  bool acknowledged = false;
+  {
+    struct Shown {
+      DeletingBox& box;
+      ~Shown() { box.Close(); }
+    } shown{m_box};
+    m_box.Show();
+    acknowledged = WaitForAck();
+  }
+  platform::MessageBoxId(acknowledged ? kMsgDataCleared : kMsgDeleteError);
+  return acknowledged;
+}
+
+bool DeviceCommands::WaitForAck() {
+  Reply reply{};
+  std::size_t filled = 0;
+  for (int read = 0; read < kDeleteAckReads && filled < kReplySize; ++read) {
+    filled = m_session.GetLink().ReadReply(reply, filled);
+    m_ackPauses.Sleep(kDeleteAckPause);
+  }
+  return IsAcknowledgement(reply, kStatusDeleteAck);
+}
+
+}  // namespace device

@@ -1,0 +1,43 @@
+#include "ui/device/del_data_dlg.h"
+
+#include <wx/combobox.h>
+#include <wx/xrc/xmlres.h>
+
+#include "recordings/model.h"
+#include "res/ids.h"
+#include "ui/controls/resources.h"
+
+CDelDataDlg::CDelDataDlg() = default;
+
+bool CDelDataDlg::Create(wxWindow* parent) {
+  if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kDeleteData)) return false;
+  m_comboId = XRCCTRL(*this, app::ControlName(res::ctl::kDeleteIdCombo), wxComboBox);
+  m_comboType = XRCCTRL(*this, app::ControlName(res::ctl::kDeleteTypeCombo), wxComboBox);
+  if (!m_comboId || !m_comboType) return false;
+  m_comboId->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelChangeId(); });
+  m_comboType->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelChangeType(); });
+  OnInitDialog();
+  return true;
+}
+
+void CDelDataDlg::OnInitDialog() {
+  for (const std::string& item : device::DeleteChoice::IdItems()) m_comboId->Append(wxString::FromUTF8(item));
+  m_comboId->SetSelection(0);
+  for (const std::string& item : device::DeleteChoice::TypeItems())
+    m_comboType->Append(wxString::FromUTF8(item));
+  m_comboType->SetSelection(0);
+  m_comboId->Enable(device::DeleteChoice::IdChoiceEnabled(recordings::g_deviceModel));
+}
+
+void CDelDataDlg::OnSelChangeId() {
+  const int item = m_comboId->GetSelection();
+  if (item == wxNOT_FOUND) return;
+  m_choice.OnSelChangeId(m_comboId->GetString(static_cast<unsigned>(item)).utf8_string());
+  m_comboType->SetSelection(m_choice.TypeItem());
+}
+
+void CDelDataDlg::OnSelChangeType() {
+  const int item = m_comboType->GetSelection();
+  if (item != wxNOT_FOUND) m_choice.OnSelChangeType(item);
+  m_comboType->SetSelection(m_choice.TypeItem());
+}
