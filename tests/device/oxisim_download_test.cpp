@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,7 +53,7 @@ class PortWithFailingRequests final : public device::SerialPort {
   bool ReadAvailable(std::vector<std::uint8_t>& out) override { return port.ReadAvailable(out); }
 
   device::CcomSerialPort port;
-  int requestsLeft = 1 << 30;
+  std::atomic<int> requestsLeft{1 << 30};  // both workers send requests
 };
 
 struct Case {
