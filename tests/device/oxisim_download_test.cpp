@@ -23,7 +23,6 @@
 #include "device/pauses.h"
 #include "device/protocol.h"
 #include "platform/messages.h"
-#include "recordings/device_models.h"
 #include "recordings/model.h"
 #include "tests/device/capture_rig.h"
 #include "tests/support/temp_dir.h"
@@ -256,8 +255,8 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   if (!vanished) {
     EXPECT_EQ(device->log().Packets().back().command(), device::CMD_STOP);
   }
-  const bool lowFirst =
-      c.via == Via::Pty && recordings::DeviceModelOf(c.model).frameIndexLowFirst;
+  // Only model 3 on the serial link sends the frame index low byte first.
+  const bool lowFirst = c.via == Via::Pty && c.model == 3;
   const auto requests = Packets(device::CMD_READ_FRAME);
   std::uint32_t next = 0;
   for (const auto& p : requests) {
@@ -280,7 +279,9 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   EXPECT_EQ(view.endedWithTrend, 1);
   const oxisim::Samples& first = expected.front();
   ASSERT_EQ(recordings::g_sampleCount, static_cast<std::int32_t>(first.size()));
-  const bool reverse = recordings::DeviceModelOf(c.model).reverseCopyOnDone;
+  // These models send an ID newest sample first, so "Done" copies it in
+  // reverse of the order it came in.
+  const bool reverse = c.model == 1 || c.model == 3 || c.model == 4 || c.model == 11;
   for (std::size_t i = 0; i < first.size(); i += 37)
     ExpectSameSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
 }
