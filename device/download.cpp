@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "device/message_ids.h"
-#include "device/model_link_rules.h"
+#include "recordings/device_models.h"
 #include "recordings/model.h"
 
 namespace device {
@@ -67,7 +67,7 @@ void DownloadThreads::SampleBufferFailed() { Post(DownloadEvent::Kind::Message, 
 
 void DownloadThreads::RequestThreadProc() {
   const bool lowFirst =
-      Link::IsSerial() && LinkRulesFor(recordings::g_deviceModel).frameIndexLowFirst;
+      Link::IsSerial() && recordings::DeviceModelOf(recordings::g_deviceModel).frameIndexLowFirst;
   RequestEnd end = RequestEnd::Normal;
   std::uint32_t n = 0;
   const auto status = [this] { return parser_.m_nFrameStatus.load(); };
@@ -101,7 +101,7 @@ bool DownloadThreads::EndsDownload() const {
 
 void DownloadThreads::ReceiveThreadProc() {
   using Clock = std::chrono::steady_clock;
-  const auto interval = LinkRulesFor(recordings::g_deviceModel).pollInterval;
+  const auto interval = recordings::DeviceModelOf(recordings::g_deviceModel).pollInterval;
   std::array<std::uint8_t, kReceiveBufSize> buffer{};
   ReceiveEnd end = ReceiveEnd::Normal;
   int idle = 0;

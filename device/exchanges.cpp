@@ -1,7 +1,7 @@
 #include "device/exchanges.h"
 
 #include "device/message_ids.h"
-#include "device/model_link_rules.h"
+#include "recordings/device_models.h"
 #include "platform/messages.h"
 #include "recordings/model.h"
 
@@ -78,7 +78,7 @@ void DeviceExchanges::DrainInput() { m_link.Drain(); }
 
 void DeviceExchanges::RequestFrame(std::uint16_t n) {
   const bool lowFirst =
-      Link::IsSerial() && LinkRulesFor(recordings::g_deviceModel).frameIndexLowFirst;
+      Link::IsSerial() && recordings::DeviceModelOf(recordings::g_deviceModel).frameIndexLowFirst;
   m_link.SendIfUp(MakeFrameRequest(n, lowFirst));
 }
 

@@ -1,6 +1,6 @@
 #include "device/frame_parser.h"
 
-#include "device/model_link_rules.h"
+#include "recordings/device_models.h"
 #include "recordings/model.h"
 
 namespace device {
@@ -53,7 +53,7 @@ void FrameParser::ParseByte(std::uint8_t b) {
 }
 
 void FrameParser::DecodeGroups() {
-  const bool reversed = LinkRulesFor(recordings::g_deviceModel).groupsReversed;
+  const bool reversed = recordings::DeviceModelOf(recordings::g_deviceModel).groupsReversed;
   const std::size_t groups = m_wFrameLen / kGroupSize;
   for (std::size_t k = 0; k < groups; ++k) {
     const std::span<const std::uint8_t, kGroupSize> group(

@@ -32,6 +32,12 @@ class UniqueFd {
     const int old = std::exchange(fd_, fd);
     if (old >= 0) ::close(old);
   }
+  // Closes now; false when the system reports an error (for a file written
+  // through this descriptor: data that may not have reached the disk).
+  bool close() {
+    const int old = release();
+    return old < 0 || ::close(old) == 0;
+  }
 
  private:
   int fd_ = -1;

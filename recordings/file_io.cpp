@@ -20,22 +20,6 @@ std::string FileName(const std::string& path) {
 }
 }  // namespace
 
-UniqueFd::~UniqueFd() { Close(); }
-
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
-  if (this != &other) {
-    Close();
-    fd_ = other.Release();
-  }
-  return *this;
-}
-
-bool UniqueFd::Close() {
-  if (fd_ < 0) return true;
-  const int fd = Release();
-  return ::close(fd) == 0;
-}
-
 std::string FileExtension(const std::string& path) {
   const std::string name = FileName(path);
   const auto dot = name.rfind('.');

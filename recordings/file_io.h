@@ -6,31 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/unique_fd.h"
+
 namespace recordings {
 
-// An open file descriptor, closed when the holder goes.
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd = -1) : fd_(fd) {}
-  ~UniqueFd();
-  UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
-  UniqueFd& operator=(UniqueFd&& other) noexcept;
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  // Closes now; false when the system reports an error (a write it could not finish).
-  bool Close();
-
- private:
-  int fd_;
-};
+using platform::UniqueFd;
 
 // The characters after the last dot of the file name, without the dot,
 // exactly as typed; "" when the name has no dot.

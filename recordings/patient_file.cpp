@@ -25,7 +25,7 @@ UniqueFd OpenForStore(const std::string& path) {
   fd = UniqueFd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd && ::ftruncate(fd.get(), static_cast<off_t>(kPatientFileSize)) != 0) {
     const int error = errno;
-    fd.Close();
+    fd.close();
     ::unlink(path.c_str());
     errno = error;
     return UniqueFd();
@@ -58,7 +58,7 @@ bool StorePatientRecord(const std::string& patientFile, int id) {
     return false;
   }
   const std::string_view record(reinterpret_cast<const char*>(&g_patient), kPatientRecordSize);
-  if (!platform::WriteAllAt(fd.get(), record, RecordOffset(id)) || !fd.Close()) {
+  if (!platform::WriteAllAt(fd.get(), record, RecordOffset(id)) || !fd.close()) {
     ShowFileError(patientFile, "the patient record could not be written (" + LastSystemError() + ")");
     return false;
   }

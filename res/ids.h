@@ -80,6 +80,7 @@ inline constexpr int kInputANumber = 214;         // "Please input a Num !"
 namespace res::dlg {
 
 inline constexpr int kAbout = 100;
+inline constexpr int kChooseType = 127;
 inline constexpr int kPatientInfo = 132;
 inline constexpr int kOtherIdSelect = 134;
 inline constexpr int kModifyTitle = 139;
@@ -120,6 +121,13 @@ inline constexpr int kUnitImperial = 1039;
 inline constexpr int kUnitMetric = 1040;
 // The progress box.
 inline constexpr int kProgressBar = 1053;
+// The capture dialog (its buttons 1002, 1005, 32804 and 1043 are named in
+// device/capture.h, with the logic that enables them).
+inline constexpr int kCaptureIdList = 1003;
+inline constexpr int kCaptureProgress = 1004;
+inline constexpr int kCaptureExtend = 4;
+inline constexpr int kCaptureFoldLine = 1035;
+inline constexpr int kCapturePortCombo = 1037;
 // The roll step dialog.
 inline constexpr int kRollStepEdit = 1016;
 inline constexpr int kRollStepSpin = 1057;

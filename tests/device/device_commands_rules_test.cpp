@@ -9,7 +9,6 @@
 
 #include "device/device_commands.h"
 #include "device/device_commands_fields.h"
-#include "device/model_link_rules.h"
 #include "device/protocol.h"
 #include "recordings/model.h"
 
@@ -154,8 +153,6 @@ TEST(DeleteIdChoice, OnlyModelsThatDeleteOneId) {
     SCOPED_TRACE(code);
     const bool single = code == 1 || code == 2 || code == 14;
     EXPECT_EQ(device::DeleteChoice::IdChoiceEnabled(code), single);
-    // The link's table says the same for every code.
-    EXPECT_EQ(device::LinkRulesFor(code).singleIdDelete, single);
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include "device/exchanges.h"
 #include "device/frame_parser.h"
-#include "device/model_link_rules.h"
+#include "recordings/device_models.h"
 #include "device/protocol.h"
 #include "recordings/model.h"
 #include "tests/device/fake_oximeter.h"
@@ -85,19 +85,21 @@ TEST(ReplyHeader, InformationCountsAndAcknowledgements) {
   }
 }
 
-TEST(ModelLinkRules, WhatEachModelCodeChanges) {
-  struct Case { int code; bool reversed, lowFirst; int pollMs; bool singleId; };
+TEST(DeviceModels, WhatEachModelCodeChanges) {
+  struct Case { int code; bool reversed, lowFirst; int pollMs; bool singleId, reverseCopy; };
   const Case cases[] = {
-      {1, true, false, 6, true},   {2, false, false, 9, true},   {3, true, true, 6, false},
-      {4, true, false, 6, false},  {11, false, false, 9, false}, {14, false, false, 9, true},
-      {0, false, false, 9, false}, {7, false, false, 9, false},
+      {1, true, false, 6, true, true},    {2, false, false, 9, true, false},
+      {3, true, true, 6, false, true},    {4, true, false, 6, false, true},
+      {11, false, false, 9, false, true}, {14, false, false, 9, true, false},
+      {0, false, false, 9, false, false}, {7, false, false, 9, false, false},
   };
   for (const Case& c : cases) {
-    const device::ModelLinkRules& r = device::LinkRulesFor(c.code);
+    const recordings::DeviceModel& r = recordings::DeviceModelOf(c.code);
     EXPECT_EQ(r.groupsReversed, c.reversed) << c.code;
     EXPECT_EQ(r.frameIndexLowFirst, c.lowFirst) << c.code;
     EXPECT_EQ(r.pollInterval.count(), c.pollMs) << c.code;
     EXPECT_EQ(r.singleIdDelete, c.singleId) << c.code;
+    EXPECT_EQ(r.reverseCopyOnDone, c.reverseCopy) << c.code;
   }
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tools/oxisim/endpoints.h"
-#include "tools/oxisim/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace oxisim_test {
 
@@ -105,7 +105,7 @@ class TestHost {
   bool hung_up() const { return hung_up_; }
 
  private:
-  oxisim::UniqueFd fd_;
+  platform::UniqueFd fd_;
   bool hung_up_ = false;
 };
 

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/oxisim/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace oxisim {
+
+using platform::UniqueFd;
 
 class Pty {
  public:

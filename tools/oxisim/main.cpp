@@ -19,12 +19,12 @@ namespace {
 
 // Termination signals arrive on a descriptor, so the main thread can wait for
 // them beside a listening socket and the simulator threads never see them.
-oxisim::UniqueFd BlockTerminationSignals() {
+platform::UniqueFd BlockTerminationSignals() {
   sigset_t set;
   sigemptyset(&set);
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, s);
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  return oxisim::UniqueFd(signalfd(-1, &set, SFD_CLOEXEC));
+  return platform::UniqueFd(signalfd(-1, &set, SFD_CLOEXEC));
 }
 
 void WaitForSignal(int fd) {
@@ -37,7 +37,7 @@ int ServeTcp(const std::shared_ptr<oxisim::Device>& device, std::uint16_t port, 
   oxisim::TcpListener listener(port);
   std::cout << listener.port() << std::endl;
   for (;;) {
-    oxisim::UniqueFd peer = listener.Accept(std::chrono::milliseconds(-1), signal_fd);
+    platform::UniqueFd peer = listener.Accept(std::chrono::milliseconds(-1), signal_fd);
     if (!peer) return 0;  // a signal
     oxisim::Simulator sim(device, std::move(peer));
     pollfd p{signal_fd, POLLIN, 0};
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::cerr << "oxisim: " << error << "\n";
     return 1;
   }
-  oxisim::UniqueFd signals = BlockTerminationSignals();
+  platform::UniqueFd signals = BlockTerminationSignals();
   auto device = std::make_shared<oxisim::Device>(std::move(config));
   try {
     if (options.tcp) return ServeTcp(device, *options.tcp, signals.get());

@@ -14,9 +14,11 @@
 
 #include "tools/oxisim/device.h"
 #include "tools/oxisim/endpoints.h"
-#include "tools/oxisim/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace oxisim {
+
+using platform::UniqueFd;
 
 class Simulator {
  public:

@@ -10,6 +10,7 @@
 #include "ui/app/doc.h"
 #include "ui/app/frame_dialogs.h"
 #include "ui/app/main_frame.h"
+#include "ui/device/capture_dialog.h"
 #include "shell/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
@@ -75,6 +76,7 @@ bool CQV410App::InitInstance() {
   }
   m_mainFrame = frame;
   SetTopWindow(frame);
+  m_runCaptureDialog = [this] { RunCaptureDialog(); };
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnNewDataCapture(); },
        app::cmd::WinId(app::cmd::kNewDataCapture));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, app::cmd::WinId(app::cmd::kAbout));
@@ -109,6 +111,12 @@ void CQV410App::OnNewDataCapture() {
   m_bCaptureOpen = 1;
   if (m_runCaptureDialog) m_runCaptureDialog();
   m_bCaptureOpen = 0;
+}
+
+void CQV410App::RunCaptureDialog() {
+  if (!m_mainFrame) return;
+  CDlgChooseType dialog(*m_mainFrame, m_mainFrame->Commands());
+  if (dialog.Create()) dialog.ShowModal();
 }
 
 void CQV410App::OnAppAbout() {

@@ -36,8 +36,10 @@ class CQV410App : public wxApp {
 
   // How long the splash stands, in milliseconds.
   int m_splashMs = 1000;
-  // Shows the capture dialog modally with no parent.
+  // Shows the capture dialog modally with no parent: RunCaptureDialog once
+  // the frame stands; tests put their own in.
   std::function<void()> m_runCaptureDialog;
+  void RunCaptureDialog();
 
  private:
   std::unique_ptr<wxSingleInstanceChecker> m_instance;

@@ -6,12 +6,12 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "device/arrival_monitor.h"
 #include "ui/controls/command_ids.h"
 #include "ui/controls/last_view.h"
 #include "ui/controls/maximize.h"
 #include "ui/controls/page_info.h"
 #include "ui/controls/resources.h"
-#include "ui/app/device_arrival.h"
 #include "ui/app/dialogs.h"
 #include "ui/app/menu_keys.h"
 #include "ui/recordings/user_info.h"
@@ -53,7 +53,8 @@ bool CMainFrame::OnCreate(int splashMs) {
   m_wndMdiClient->SetBitmap(res::bmp::kBackground);
 
   BindCommands();
-  m_deviceMonitor = std::make_unique<app::DeviceArrivalMonitor>([this] {
+  // The monitor's thread only queues the arrival; the frame acts on it.
+  m_deviceMonitor = std::make_unique<device::ArrivalMonitor>([this] {
     CallAfter([this] { OnDeviceChange(app::kDeviceArrival); });
   });
   LayoutBackground();

@@ -17,8 +17,8 @@ class CProgress;
 class wxToolBar;
 class wxStatusBar;
 
-namespace app {
-class DeviceArrivalMonitor;
+namespace device {
+class ArrivalMonitor;
 }
 
 class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
@@ -66,5 +66,5 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   app::FrameCommands m_commands;
   app::WxFileDialogs m_fileDialogs;
   app::FrameFileCommands m_fileCommands;
-  std::unique_ptr<app::DeviceArrivalMonitor> m_deviceMonitor;
+  std::unique_ptr<device::ArrivalMonitor> m_deviceMonitor;
 };

@@ -1,0 +1,212 @@
+// The download against the simulator and the frame parser, each against the
+// floor of its work, measured side by side in one run; and the peak resident
+// memory a one-ID download of the largest recording adds to the idle program.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "device/bluetooth_library.h"
+#include "device/capture.h"
+#include "device/ccom_port.h"
+#include "device/download_events.h"
+#include "device/pauses.h"
+#include "device/protocol.h"
+#include "platform/messages.h"
+#include "recordings/device_models.h"
+#include "recordings/model.h"
+#include "tools/oxisim/device.h"
+#include "tools/oxisim/endpoints.h"
+#include "tools/oxisim/night.h"
+#include "tools/oxisim/simulator.h"
+
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The program's pauses; the end of the one before the workers start marks
+// the start of the download.
+class MarkingPauses final : public device::Pauses {
+ public:
+  void Sleep(std::chrono::milliseconds d) override {
+    std::this_thread::sleep_for(d);
+    if (d == device::kStartDownloadPause) started = Clock::now();
+  }
+  Clock::time_point started;
+};
+
+class NoView final : public device::CaptureView {
+ public:
+  void ButtonsChanged(const device::CaptureButtons&) override {}
+  void SetProgressRange(int) override {}
+  void SetProgress(int) override {}
+  void AddIdLine(const std::string&) override { ++lines; }
+  int SelectedIdLine() override { return 0; }
+  void CloseData() override {}
+  void DataListed() override {}
+  void EndWithTrend() override {}
+  void EndCancelled() override {}
+  int lines = 0;
+};
+
+struct Download {
+  double seconds = 0;  // from the workers' start to the end of the download
+  bool listed = false;
+};
+
+// The settings file that names the port goes to a folder of its own.
+bool EnterScratchFolder() {
+  char folder[] = "/tmp/pulvane-device-bench-XXXXXX";
+  return ::mkdtemp(folder) && ::chdir(folder) == 0;
+}
+
+// One whole download through the real port on a pseudo-terminal; `done`
+// then takes the first ID.
+Download RunDownload(const std::shared_ptr<oxisim::Device>& device, bool done) {
+  static const bool inScratch = EnterScratchFolder();
+  (void)inScratch;
+  recordings::ResetRecordingModel();
+  recordings::g_linkMode = 1;
+  oxisim::Pty pty = oxisim::Pty::Open();
+  std::ofstream("Pulvane-KR-KRZ.ini") << "[setup]\nDefaultCOM=" << pty.name() << "\n";
+  oxisim::Simulator sim(device, std::move(pty));
+  platform::RecordingMessageSink shown;
+  platform::ScopedMessageSink scope(shown);
+  device::CcomSerialPort com;
+  device::BlueToothIoLibrary bluetooth;
+  MarkingPauses pauses;
+  NoView view;
+  device::DownloadEventQueue queue;
+  device::CaptureSession session(com, bluetooth, pauses, view, queue);
+  struct NoPorts final : device::PortEnumerator {
+    std::vector<std::string> FriendlyNames() const override { return {}; }
+  } ports;
+  session.OnInitDialog(ports);
+  Download result;
+  while (auto event = queue.WaitNext(std::chrono::seconds(30))) {
+    if (event->kind == device::DownloadEvent::Kind::Done) {
+      result.seconds = Seconds(Clock::now() - pauses.started);
+      session.Handle(*event);
+      break;
+    }
+    session.Handle(*event);
+  }
+  result.listed = view.lines > 0;
+  if (done && result.listed) session.OnStart();
+  return result;
+}
+
+oxisim::Config Night(std::size_t seconds, std::size_t groupsPerFrame, bool pace) {
+  oxisim::Config c;
+  c.model = 2;
+  c.groups_per_frame = groupsPerFrame;
+  c.pace = pace;
+  c.ids.push_back(oxisim::GenerateNight(5, 1, {2026, 12, 20, 22, 30, 0}, seconds).samples);
+  return c;
+}
+
+// Peak resident set of this process, in megabytes.
+double PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// 518,400 samples of one ID downloaded and taken with "Done", against the
+// program idle (the simulator's own copy of the night is counted in both).
+// The peak only grows, so this runs before anything else of the run.
+void PeakMemoryOfTheLargestDownload(benchmark::State& state) {
+  const auto device =
+      std::make_shared<oxisim::Device>(Night(recordings::kMaxSamples, 524, false));
+  const double idle = PeakResidentMb();
+  for (auto _ : state) {
+    const Download d = RunDownload(device, true);
+    if (!d.listed || recordings::g_sampleCount != recordings::kMaxSamples) state.SkipWithError("download failed");
+    state.SetIterationTime(d.seconds);
+  }
+  state.counters["idle_MB"] = idle;
+  state.counters["peak_MB"] = PeakResidentMb();
+  state.counters["added_MB"] = PeakResidentMb() - idle;
+}
+BENCHMARK(PeakMemoryOfTheLargestDownload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+
+// 300 frames of 16 groups at 115,200 baud with real transfer times, against
+// the protocol's floor: one poll interval per frame plus the bytes on the wire.
+void DownloadAgainstProtocolFloor(benchmark::State& state) {
+  constexpr std::size_t kFrames = 300, kGroupsPerFrame = 16;
+  const auto device = std::make_shared<oxisim::Device>(Night(kFrames * kGroupsPerFrame, kGroupsPerFrame, true));
+  const double poll = std::chrono::duration<double>(recordings::DeviceModelOf(2).pollInterval).count();
+  const double frameBytes = static_cast<double>(kGroupsPerFrame * device::kGroupSize + device::kFrameOverhead);
+  const double requestBytes = static_cast<double>(device::kPacketSize);
+  const double bitsPerByte = 10.0;  // start, 8 data, stop
+  const double floor = kFrames * (poll + (frameBytes + requestBytes) * bitsPerByte / device->working_baud());
+  double work = 0;
+  for (auto _ : state) {
+    const Download d = RunDownload(device, false);
+    if (!d.listed) state.SkipWithError("download failed");
+    work += d.seconds;
+    state.SetIterationTime(d.seconds);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["work_ms"] = work / n * 1e3;
+  state.counters["floor_ms"] = floor * 1e3;
+  state.counters["ratio"] = work / n / floor;
+}
+BENCHMARK(DownloadAgainstProtocolFloor)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The bytes of 1,000 full data frames as the device sends them.
+std::vector<std::uint8_t> FrameStream() {
+  oxisim::Device device(Night(1000 * 256, 256, false));
+  std::vector<std::uint8_t> bytes;
+  for (std::uint32_t k = 0; k < device.FrameCount(); ++k) {
+    const auto reply = device.Handle(oxisim::MakePacket(device::CMD_READ_FRAME, k >> 8, k & 0xFF),
+                                     oxisim::Link::kSerial);
+    if (reply) bytes.insert(bytes.end(), reply->frame.begin(), reply->frame.end());
+  }
+  return bytes;
+}
+
+void ParserAgainstPlainCopy(benchmark::State& state) {
+  const std::vector<std::uint8_t> stream = FrameStream();
+  std::vector<std::uint8_t> copy(stream.size());
+  recordings::g_deviceModel = 2;
+  double work = 0, floor = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    recordings::ResetRecordingModel();
+    device::FrameParser parser;
+    state.ResumeTiming();
+    auto t0 = Clock::now();
+    for (const std::uint8_t b : stream) parser.ParseByte(b);
+    auto t1 = Clock::now();
+    std::memcpy(copy.data(), stream.data(), stream.size());
+    benchmark::ClobberMemory();
+    auto t2 = Clock::now();
+    work += Seconds(t1 - t0);
+    floor += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t1 - t0));
+    if (parser.m_nFramesReceived != 1000) state.SkipWithError("frames lost");
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["MB_per_s"] = static_cast<double>(stream.size()) * n / work / 1e6;
+  state.counters["copy_MB_per_s"] = static_cast<double>(stream.size()) * n / floor / 1e6;
+  state.counters["ratio"] = work / floor;
+}
+BENCHMARK(ParserAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
