@@ -131,9 +131,11 @@ void ApplySavedRecording(const SavedRecording& file) {
 }
 
 bool WriteSavedRecording(const std::string& path) {
-  const std::string bytes = EncodeSavedRecording(g_samples[0].id, CurrentRecording(), g_reportTitle);
+  const int id = CurrentRecordingId();
+  const std::string bytes =
+      EncodeSavedRecording(static_cast<std::uint8_t>(id), CurrentRecording(), g_reportTitle);
   if (!WriteNewFile(path, bytes)) return false;
-  if (!IsValidId(g_samples[0].id)) {
+  if (!IsValidId(id)) {
     platform::MessageBoxId(res::str::kPatientIdInvalid);
     return false;
   }
