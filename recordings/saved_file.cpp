@@ -143,7 +143,7 @@ bool WriteSavedRecording(const std::string& path) {
 }
 
 bool ReadSavedRecording(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadRegularFile(path, kLargestSavedFile);
   if (!bytes) {
     platform::MessageBoxId(res::str::kCannotOpenFile);
     return false;
