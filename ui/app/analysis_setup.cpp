@@ -106,6 +106,8 @@ void CAnalysisSetup::OnOkButton() {
     Value(pair.lowRow) = app::StoredAnalysisValue(pair.lowRow);
     ToControls();
   }
-  app::WriteAnalysisValues(Values());
+  // Settings that cannot be written keep the dialog open with the values as
+  // they are, so the user can make the folder writable and press OK again.
+  if (!app::WriteAnalysisValues(Values())) return;
   EndModal(wxID_OK);
 }

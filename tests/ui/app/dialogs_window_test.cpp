@@ -1,6 +1,7 @@
 // The settings, other-ID and title dialogs as real windows.
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class DialogsTest : public ::testing::Test {
   std::string SettingsFile() const { return dir.File("Pulvane-KR-KRZ.ini"); }
   void StoreSettings(const std::string& lines) {
     testsupport::WriteFile(SettingsFile(), "[setup]\r\n" + lines);
+  }
+  // The settings file as a link into a folder that is not there: every
+  // write fails, whoever runs the tests.
+  void MakeSettingsUnwritable() {
+    std::filesystem::create_symlink("gone/Pulvane-KR-KRZ.ini", SettingsFile());
   }
   std::vector<std::string> Shown() const {
     std::vector<std::string> texts;
@@ -205,6 +211,47 @@ TEST_F(AnalysisSetupTest, OkRefusesAFieldThatIsNoNumberAndCancelWritesNothing) {
   EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
   EXPECT_EQ(Shown(), std::vector<std::string>{"Enter a positive integer."});
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+// Both settings dialogs: OK with a settings file that cannot be written.
+TEST_F(DialogsTest, SettingsThatCannotBeSavedAreReportedAndTheDialogStaysOpen) {
+  MakeSettingsUnwritable();
+  const std::vector<std::function<wxDialog*()>> dialogs = {
+      [] {
+        auto* d = new CAnalysisSetup;
+        d->Create();
+        return d;
+      },
+      [] {
+        auto* d = new CDlgUnitSetup;
+        d->Create();
+        return d;
+      }};
+  for (const auto& make : dialogs) {
+    sink.shown.clear();
+    wxDialog* dialog = make();
+    bool stayedOpen = false;
+    testsupport::WhenModal(dialog, [&] {
+      if (auto* analysis = dynamic_cast<CAnalysisSetup*>(dialog)) {
+        analysis->m_edits[0]->SetValue("96");
+        analysis->OnOkButton();
+        EXPECT_EQ(analysis->m_edits[0]->GetValue(), "96");  // nothing typed is lost
+      } else {
+        auto* units = dynamic_cast<CDlgUnitSetup*>(dialog);
+        units->m_radios[1]->SetValue(true);
+        units->OnOkButton();
+        EXPECT_TRUE(units->m_radios[1]->GetValue());
+      }
+      stayedOpen = dialog->IsModal();
+      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    });
+    dialog->ShowModal();
+    dialog->Destroy();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_NE(sink.shown[0].text.find(SettingsFile()), std::string::npos) << sink.shown[0].text;
+    EXPECT_NE(sink.shown[0].text.find("could not be saved"), std::string::npos);
+  }
 }
 
 // ---- Unit setup ----
