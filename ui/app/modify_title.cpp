@@ -1,5 +1,7 @@
 #include "ui/app/modify_title.h"
 
+#include <utility>
+
 #include <wx/xrc/xmlres.h>
 
 #include "ui/controls/edit_ex.h"
@@ -14,6 +16,14 @@ bool CModifyTitle::Create(wxWindow* parent) {
   m_editTitle = XRCCTRL(*this, app::ControlName(res::ctl::kTitleEdit), CEditEx);
   if (!m_editTitle) return false;
   app::BindFieldLeave(m_editTitle, [this] { OnKillFocusTitle(); });
+  m_editTitle->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+    m_titleCut = false;
+    event.Skip();
+  });
+  m_editTitle->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    m_titleCut = false;
+    event.Skip();
+  });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   return true;
 }
@@ -26,6 +36,7 @@ void CModifyTitle::OnKillFocusTitle() {
   const auto cut = app::CutLongTitle(m_editTitle->GetValue().utf8_string());
   if (!cut) return;
   platform::MessageBoxId(res::str::kTitleTooLong);
+  m_titleCut = true;
   m_strTitle = *cut;
   ToControls();
   m_editTitle->ShowPosition(m_editTitle->GetLastPosition());
@@ -35,7 +46,9 @@ void CModifyTitle::OnKillFocusTitle() {
 }
 
 void CModifyTitle::OnOK() {
-  // The field's text as typed: the length limit is applied on leaving it.
+  // The length limit is applied on leaving the field, and OK leaves it first.
+  app::CheckFocusedField(this);
+  if (std::exchange(m_titleCut, false)) return;
   FromControls();
   EndModal(wxID_OK);
 }

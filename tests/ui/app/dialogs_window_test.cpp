@@ -213,6 +213,56 @@ TEST_F(AnalysisSetupTest, OkRefusesAFieldThatIsNoNumberAndCancelWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
+TEST_F(AnalysisSetupTest, EnterInAFieldOutOfRangeAnswersWhileTheDialogIsOpen) {
+  ASSERT_TRUE(created);
+  StoreSettings("SaturationsHigh=97\r\n");
+  bool stayedOpen = false;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_edits[0]->SetFocus();
+    testsupport::Pump();
+    Type(0, "200");
+    dialog.OnOkButton();  // Enter: the focus is still in the field
+    stayedOpen = dialog.IsModal();
+    EXPECT_EQ(Fields()[0], "97");
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  dialog.ShowModal();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Please input a num between 40 and 100 !"});
+  EXPECT_EQ(testsupport::ReadFile(SettingsFile()), "[setup]\r\nSaturationsHigh=97\r\n");
+}
+
+TEST_F(AnalysisSetupTest, AFieldOutOfRangeLeftByClosingSaysNothing) {
+  ASSERT_TRUE(created);
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_edits[0]->SetFocus();
+    testsupport::Pump();
+    Type(0, "200");
+    dialog.EndModal(wxID_CANCEL);  // Cancel or Escape
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  Leave(0);  // the focus leaves the field as the dialog goes
+  testsupport::Pump();
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(AnalysisSetupTest, OkAfterALeaveThatRestoredStopsOnceThenWrites) {
+  ASSERT_TRUE(created);
+  int oks = 0;
+  testsupport::WhenModal(&dialog, [&] {
+    Type(0, "200");
+    Leave(0);  // the mouse on OK takes the focus first
+    dialog.OnOkButton();
+    oks += dialog.IsModal();
+    dialog.OnOkButton();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_EQ(oks, 1);
+  EXPECT_EQ(platform::ReadSetting("SaturationsHigh", -1), 94);
+}
+
 // Both settings dialogs: OK with a settings file that cannot be written.
 TEST_F(DialogsTest, SettingsThatCannotBeSavedAreReportedAndTheDialogStaysOpen) {
   MakeSettingsUnwritable();
@@ -407,6 +457,7 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
     testsupport::Pump();
     EXPECT_EQ(wxWindow::FindFocus(), dialog.m_editTitle);
     dialog.OnOK();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   ASSERT_EQ(sink.shown.size(), 1u);
@@ -415,16 +466,49 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
   EXPECT_EQ(dialog.m_strTitle, std::string(60, 'T'));
 }
 
-TEST_F(ModifyTitleTest, OkTakesTheTextAsTypedAndLeavingAShortTitleSaysNothing) {
+TEST_F(ModifyTitleTest, LeavingAShortTitleSaysNothingAndOkTakesIt) {
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetValue("Sleep study");
     dialog.OnKillFocusTitle();
-    dialog.m_editTitle->SetValue(std::string(61, 'L'));  // never left: OK takes it whole
     dialog.OnOK();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   EXPECT_TRUE(sink.shown.empty());
-  EXPECT_EQ(dialog.m_strTitle, std::string(61, 'L'));
+  EXPECT_EQ(dialog.m_strTitle, "Sleep study");
+}
+
+TEST_F(ModifyTitleTest, EnterWithALongTitleCutsItWhileTheDialogIsOpen) {
+  bool stayedOpen = false;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_editTitle->SetFocus();
+    testsupport::Pump();
+    dialog.m_editTitle->SetValue(std::string(61, 'L'));
+    dialog.OnOK();  // Enter: the focus is still in the field
+    stayedOpen = dialog.IsModal();
+    dialog.OnOK();  // the cut title, as the user now sees it
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].stringId, 165);
+  EXPECT_EQ(dialog.m_strTitle, std::string(60, 'L'));
+}
+
+TEST_F(ModifyTitleTest, CancelWithALongTitleSaysNothing) {
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_editTitle->SetFocus();
+    testsupport::Pump();
+    dialog.m_editTitle->SetValue(std::string(61, 'L'));
+    dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_editTitle->GetId());
+  leave.SetEventObject(dialog.m_editTitle);
+  dialog.m_editTitle->GetEventHandler()->ProcessEvent(leave);
+  testsupport::Pump();
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 // ---- About ----
