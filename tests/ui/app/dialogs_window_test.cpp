@@ -213,6 +213,23 @@ TEST_F(AnalysisSetupTest, OkRefusesAFieldThatIsNoNumberAndCancelWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
+TEST_F(AnalysisSetupTest, TabGoesFromFieldToFieldOverTheArrows) {
+  ASSERT_TRUE(created);
+  std::vector<wxWindow*> reached;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_edits[0]->SetFocus();
+    testsupport::Pump();
+    for (int step = 0; step < 3; ++step) {
+      wxWindow::FindFocus()->Navigate(wxNavigationKeyEvent::IsForward);
+      testsupport::Pump();
+      reached.push_back(wxWindow::FindFocus());
+    }
+    dialog.EndModal(wxID_CANCEL);
+  });
+  dialog.ShowModal();
+  EXPECT_EQ(reached, (std::vector<wxWindow*>{dialog.m_edits[1], dialog.m_edits[2], dialog.m_edits[3]}));
+}
+
 TEST_F(AnalysisSetupTest, EnterInAFieldOutOfRangeAnswersWhileTheDialogIsOpen) {
   ASSERT_TRUE(created);
   StoreSettings("SaturationsHigh=97\r\n");
