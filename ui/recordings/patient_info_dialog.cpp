@@ -102,6 +102,9 @@ void CPatientInfo::OnInitDialog() {
   m_comboGender->Append(app::Resources::String(res::str::kMale));  // entry 0
   m_comboGender->Append(app::Resources::String(res::str::kFemale));  // entry 1
   ToControls();
+  // The dialog opens on the template's first tab stop, the gender list; left
+  // to itself the toolkit would start on the first text field.
+  m_comboGender->SetFocus();
 }
 
 void CPatientInfo::OnFieldLeave(PatientField field) {

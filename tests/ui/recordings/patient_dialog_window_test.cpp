@@ -190,6 +190,20 @@ TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldWhileTheDialogIsShown) {
   EXPECT_EQ(dialog.m_editName->GetValue().length(), 31u);
 }
 
+TEST_F(PatientDialogTest, OpensWithTheFocusOnTheGenderList) {
+  testsupport::SetMetricPatient(5, "Ann");
+  wxWindow* focus = nullptr;
+  wxWindow* gender = nullptr;
+  WhenPatientDialogModal([&](CPatientInfo& dialog) {
+    Pump();
+    focus = wxWindow::FindFocus();
+    gender = dialog.m_comboGender;
+    dialog.EndModal(wxID_CANCEL);
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  EXPECT_EQ(focus, gender);
+}
+
 TEST_F(PatientDialogTest, EnterSavesTheInfoWhereverTheFocusIs) {
   SetUnits(1);
   testsupport::SetMetricPatient(5, "");
