@@ -9,6 +9,7 @@
 #include "ui/controls/resources.h"
 #include "shell/title_rule.h"
 #include "platform/messages.h"
+#include "recordings/typed_text.h"
 #include "res/ids.h"
 
 bool CModifyTitle::Create(wxWindow* parent) {
@@ -49,6 +50,11 @@ void CModifyTitle::OnOK() {
   // The length limit is applied on leaving the field, and OK leaves it first.
   app::CheckFocusedField(this);
   if (std::exchange(m_titleCut, false)) return;
+  if (!recordings::AcceptTypedText(m_editTitle->GetValue().utf8_string(), "report title")) {
+    m_editTitle->SetFocus();
+    m_editTitle->SelectAll();
+    return;
+  }
   FromControls();
   EndModal(wxID_OK);
 }

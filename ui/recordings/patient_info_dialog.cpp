@@ -8,6 +8,7 @@
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/resources.h"
 #include "shell/frame_state.h"
+#include "recordings/typed_text.h"
 #include "res/ids.h"
 
 using recordings::PatientField;
@@ -119,6 +120,12 @@ void CPatientInfo::OnFieldLeave(PatientField field) {
 }
 
 void CPatientInfo::OnOK() {
+  // Refused here, before anything is taken, so the user can change the name.
+  if (!recordings::AcceptTypedText(m_editName->GetValue().utf8_string(), "name")) {
+    m_editName->SetFocus();
+    m_editName->SelectAll();
+    return;
+  }
   if (!FromControls()) return;
   EndModal(wxID_OK);
 }

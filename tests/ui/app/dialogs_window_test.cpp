@@ -513,6 +513,26 @@ TEST_F(ModifyTitleTest, EnterWithALongTitleCutsItWhileTheDialogIsOpen) {
   EXPECT_EQ(dialog.m_strTitle, std::string(60, 'L'));
 }
 
+TEST_F(ModifyTitleTest, ATitleWithCharactersTheFilesCannotHoldIsRefusedAtOk) {
+  dialog.m_strTitle = "Report Title";
+  bool stayedOpen = false;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_editTitle->SetValue(wxString::FromUTF8("\xe6\x9d\xb1\xe4\xba\xac night"));
+    dialog.OnOK();
+    stayedOpen = dialog.IsModal();
+    EXPECT_EQ(dialog.m_editTitle->GetValue().utf8_string(), "\xe6\x9d\xb1\xe4\xba\xac night");
+    dialog.m_editTitle->SetValue("Tokyo night");
+    dialog.OnOK();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_NE(sink.shown[0].text.find("report title"), std::string::npos);
+  EXPECT_NE(sink.shown[0].text.find("\xe6\x9d\xb1\xe4\xba\xac"), std::string::npos);
+  EXPECT_EQ(dialog.m_strTitle, "Tokyo night");
+}
+
 TEST_F(ModifyTitleTest, CancelWithALongTitleSaysNothing) {
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetFocus();
