@@ -53,6 +53,8 @@ bool CMainFrame::OnCreate(int splashMs) {
   m_wndMdiClient->SetBitmap(res::bmp::kBackground);
 
   BindCommands();
+  // Room for the background and the status bar below the menu and tool bar.
+  KeepUsableWhenRestored(this, FromDIP(wxSize(320, 160)));
   m_deviceMonitor = std::make_unique<app::DeviceArrivalMonitor>([this] {
     CallAfter([this] { OnDeviceChange(app::kDeviceArrival); });
   });

@@ -21,6 +21,7 @@
 #include "ui/controls/command_ids.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/last_view.h"
+#include "ui/controls/maximize.h"
 #include "ui/controls/page_info.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/modify_title.h"
@@ -163,6 +164,29 @@ TEST_F(AppTest, StartsWithMenusToolBarStatusBarAndPageIndicator) {
   EXPECT_EQ(frame.m_nViewMode, 0);
   EXPECT_EQ(frame.m_bNoData, 1);
   EXPECT_EQ(frame.m_bNoOtherId, 1);
+}
+
+TEST_F(AppTest, TheFrameNeverShrinksPastItsClientAreaAndStatusBar) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.Maximize(false);  // what the window manager's restore asks for
+  frame.SetSize(wxSize(40, 40));
+  PumpUntil([&] { return frame.GetSize().y < 900; }, 2000);
+  const wxSize client = frame.GetClientSize();
+  EXPECT_GE(client.x, frame.FromDIP(320));
+  EXPECT_GE(client.y, frame.FromDIP(160));
+  EXPECT_TRUE(frame.m_wndStatusBar->IsShown());
+  EXPECT_GT(frame.m_wndStatusBar->GetSize().y, 0);
+}
+
+TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {
+  const wxRect area(0, 38, 1600, 962);
+  const wxRect r = RestoredRect(area);
+  EXPECT_TRUE(area.Contains(r));
+  EXPECT_GE(r.width, area.width * 3 / 4);
+  EXPECT_GE(r.height, area.height * 3 / 4);
+  EXPECT_EQ(r.x - area.x, area.GetRight() - r.GetRight());
 }
 
 TEST_F(AppTest, CreatesThePatientFileOnceWithMessage166) {
