@@ -14,6 +14,7 @@
 #include "ui/app/device_arrival.h"
 #include "ui/app/dialogs.h"
 #include "ui/app/menu_keys.h"
+#include "ui/app/menu_prompts.h"
 #include "ui/recordings/user_info.h"
 #include "res/bitmaps.h"
 #include "res/ids.h"
@@ -41,7 +42,10 @@ bool CMainFrame::OnCreate(int splashMs) {
 
   const std::vector<wxAcceleratorEntry> keys = Resources::Get().Accelerators();
   wxMenuBar* menus = Resources::Get().LoadMenuBar(res::menu::kMain);
-  if (menus) app::KeepMenuKeysToTheTable(*menus, keys);
+  if (menus) {
+    app::KeepMenuKeysToTheTable(*menus, keys);
+    app::GiveMenuPrompts(*menus);
+  }
   SetMenuBar(menus);
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
   wxIcon icon;

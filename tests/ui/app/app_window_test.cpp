@@ -23,6 +23,7 @@
 #include "ui/controls/last_view.h"
 #include "ui/controls/maximize.h"
 #include "ui/controls/page_info.h"
+#include "ui/controls/resources.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/modify_title.h"
 #include "ui/app/other_id_select.h"
@@ -178,6 +179,20 @@ TEST_F(AppTest, TheFrameNeverShrinksPastItsClientAreaAndStatusBar) {
   EXPECT_GE(client.y, frame.FromDIP(160));
   EXPECT_TRUE(frame.m_wndStatusBar->IsShown());
   EXPECT_GT(frame.m_wndStatusBar->GetSize().y, 0);
+}
+
+TEST_F(AppTest, AHighlightedMenuItemShowsItsPromptInTheMessagePane) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  for (int resId : {cmd::kSaveData, cmd::kShowTrend, cmd::kExit}) {
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, cmd::WinId(resId));
+    highlight.SetEventObject(&frame);
+    frame.GetEventHandler()->ProcessEvent(highlight);
+    const wxString prompt = app::Resources::Prompt(resId);
+    EXPECT_FALSE(prompt.empty()) << resId;
+    EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(0), prompt) << resId;
+  }
 }
 
 TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {
