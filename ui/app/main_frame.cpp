@@ -86,7 +86,7 @@ void CMainFrame::ShowSplash(int splashMs) {
 bool CMainFrame::CreateToolBar128() {
   m_wndToolBar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TOP, wxID_ANY);
   if (!m_wndToolBar) return false;
-  const wxBitmap strip = Resources::Get().Bitmap(res::bmp::kToolBar);
+  const wxBitmap strip = Resources::Get().TransparentBitmap(res::bmp::kToolBar);
   if (!strip.IsOk() || strip.GetWidth() < 7 * 17) return false;
   m_wndToolBar->SetToolBitmapSize(wxSize(17, 17));
   // Seven images of 17 by 17 pixels, one per button, separators take none.

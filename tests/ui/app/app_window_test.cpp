@@ -7,6 +7,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
+#include <wx/statbmp.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/wfstream.h>
@@ -24,6 +25,7 @@
 #include "ui/controls/maximize.h"
 #include "ui/controls/page_info.h"
 #include "ui/controls/resources.h"
+#include "ui/app/dialogs.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/modify_title.h"
 #include "ui/app/other_id_select.h"
@@ -193,6 +195,26 @@ TEST_F(AppTest, AHighlightedMenuItemShowsItsPromptInTheMessagePane) {
     EXPECT_FALSE(prompt.empty()) << resId;
     EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(0), prompt) << resId;
   }
+}
+
+TEST_F(AppTest, ToolBarGlyphsAndTheAboutPictureShowNoGreySquare) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  const auto cornerSeeThrough = [](const wxBitmap& bitmap) {
+    const wxImage image = bitmap.ConvertToImage();
+    return image.HasAlpha() ? image.GetAlpha(0, 0) == 0 : image.HasMask() && image.IsTransparent(0, 0);
+  };
+  for (int resId : {cmd::kNewDataCapture, cmd::kPrint, cmd::kAbout}) {
+    const wxToolBarToolBase* tool = Frame().m_wndToolBar->FindById(cmd::WinId(resId));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(cornerSeeThrough(tool->GetNormalBitmap())) << resId;
+  }
+  CAboutDlg about;
+  ASSERT_TRUE(about.Create(&Frame()));
+  auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow("picture215"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(cornerSeeThrough(picture->GetBitmap()));
+  about.Destroy();
 }
 
 TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {

@@ -72,6 +72,30 @@ TEST_P(NameFont, FitsTheTile) {
 
 INSTANTIATE_TEST_SUITE_P(Points, NameFont, ::testing::Values(6, 9, 15, 24, 40));
 
+// The bitmaps drawn on the transparent colour: it shows nowhere, every
+// other colour stays.
+class TransparentColour : public ::testing::TestWithParam<int> {};
+
+TEST_P(TransparentColour, IsSeeThroughAndNothingElseIs) {
+  app::Resources::Get().LoadOwn();
+  const wxImage drawn = app::Resources::Get().Bitmap(GetParam()).ConvertToImage();
+  const wxImage shown = app::Resources::Get().TransparentBitmap(GetParam()).ConvertToImage();
+  ASSERT_TRUE(shown.HasAlpha());
+  int grey = 0;
+  for (int y = 0; y < drawn.GetHeight(); ++y) {
+    for (int x = 0; x < drawn.GetWidth(); ++x) {
+      const bool isGrey =
+          drawn.GetRed(x, y) == 192 && drawn.GetGreen(x, y) == 192 && drawn.GetBlue(x, y) == 192;
+      grey += isGrey;
+      ASSERT_EQ(shown.GetAlpha(x, y), isGrey ? 0 : 255) << x << "," << y;
+    }
+  }
+  EXPECT_GT(grey, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, TransparentColour,
+                         ::testing::Values(res::bmp::kToolBar, res::bmp::kAboutPicture));
+
 TEST(NameFontSize, AFontThatFitsIsKept) {
   const wxFont font = *wxSMALL_FONT;
   EXPECT_EQ(CMdiClient::FontFitting(font, "Pulvane-KR", wxSize(1000, 1000)), font);
