@@ -169,6 +169,7 @@ void CMainFrame::BindCommands() {
     // follows once things settle.
     UpdateBackground();
     UpdateLockIndicators();
+    UpdateCaption();
   });
 }
 
@@ -189,6 +190,18 @@ void CMainFrame::OnInitMenuPopup(wxMenu* menu) {
 
 void CMainFrame::OnPageInfo(int page, int pageCount) {
   if (m_wndStatusBar) m_wndStatusBar->SetStatusText(PageIndicatorText(page, pageCount), 1);
+}
+
+void CMainFrame::UpdateCaption() {
+  wxString caption = Resources::String(res::str::kProgramTitle);
+  if (const wxView* view = m_docManager->GetCurrentView()) {
+    // A document opened from a file is named after it; a new one has an
+    // empty title (its made-up file name is no name of the user's).
+    const wxDocument* doc = view->GetDocument();
+    const wxString name = doc->GetDocumentSaved() ? doc->GetUserReadableName() : doc->GetTitle();
+    if (!name.empty()) caption += " - " + name;
+  }
+  if (GetTitle() != caption) SetTitle(caption);
 }
 
 void CMainFrame::UpdateLockIndicators() {

@@ -337,12 +337,19 @@ TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
   const std::string file = workDir.File("night.dat");
   testsupport::WriteFile(file, "precious bytes");
   const auto before = std::filesystem::last_write_time(file);
+  Pump();
+  EXPECT_EQ(frame.GetTitle(), "Pulvane-KR-KRZ");  // an untitled view adds nothing
 
   wxDocument* doc = Docs().CreateDocument(file, wxDOC_SILENT);
   Pump();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(DocCount(), 2u);
   EXPECT_EQ(doc->GetUserReadableName(), "night.dat");
+  // Its window carries the name on its tab, and the frame's caption with it.
+  wxWindow* child = doc->GetFirstView()->GetFrame();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetLabel(), "night.dat");
+  EXPECT_EQ(frame.GetTitle(), "Pulvane-KR-KRZ - night.dat");
   EXPECT_NE(wxDynamicCast(doc->GetFirstView(), CQV410TrendView), nullptr);
   EXPECT_EQ(frame.m_nViewMode, 2);  // the display mode and flags stay
   EXPECT_EQ(frame.m_bNoData, 0);
