@@ -251,5 +251,10 @@ void CMainFrame::UpdateBackground() {
 }
 
 void CMainFrame::LayoutBackground() {
-  if (m_wndMdiClient) m_wndMdiClient->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
+  // The frame fills its client area by itself only while it has one child
+  // window; beside the background, the toolkit's own client window (the
+  // notebook of the views) is sized here too, or it stays at no size at all.
+  const wxRect client(wxPoint(0, 0), GetClientSize());
+  if (wxWindow* views = GetClientWindow()) views->SetSize(client);
+  if (m_wndMdiClient) m_wndMdiClient->SetSize(client);
 }
