@@ -1,8 +1,12 @@
 // The real application object, main frame and documents, under a display.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <glib.h>
 #include <wx/docview.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -215,6 +219,44 @@ TEST_F(AppTest, ToolBarGlyphsAndTheAboutPictureShowNoGreySquare) {
   ASSERT_NE(picture, nullptr);
   EXPECT_TRUE(cornerSeeThrough(picture->GetBitmap()));
   about.Destroy();
+}
+
+// Counts the toolkit's critical messages for as long as it lives.
+class ToolkitCriticals {
+ public:
+  ToolkitCriticals() {
+    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject"})
+      handlers_.push_back({domain, g_log_set_handler(domain, G_LOG_LEVEL_CRITICAL, &Count, this)});
+  }
+  ~ToolkitCriticals() {
+    for (const auto& [domain, id] : handlers_) g_log_remove_handler(domain, id);
+  }
+  ToolkitCriticals(const ToolkitCriticals&) = delete;
+  ToolkitCriticals& operator=(const ToolkitCriticals&) = delete;
+  std::vector<std::string> messages;
+
+ private:
+  static void Count(const gchar*, GLogLevelFlags, const gchar* message, gpointer self) {
+    static_cast<ToolkitCriticals*>(self)->messages.emplace_back(message);
+  }
+  std::vector<std::pair<const char*, guint>> handlers_;
+};
+
+TEST_F(AppTest, StartingAndOpeningViewsRaisesNoToolkitCritical) {
+  MakePatientFile();
+  ToolkitCriticals criticals;
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.m_bNoData = frame.m_bNoOtherId = 0;
+  frame.Commands().OnShowTrend();
+  Pump();
+  frame.Commands().OnShowTable();
+  Pump();
+  EXPECT_EQ(criticals.messages, std::vector<std::string>{});
+  // The views' client window fills the client area rather than having no
+  // size at all, which is what the toolkit complained of.
+  const wxSize views = frame.GetClientWindow()->GetSize();
+  EXPECT_EQ(views, frame.GetClientSize());
 }
 
 TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {
