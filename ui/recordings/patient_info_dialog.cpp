@@ -104,8 +104,11 @@ void CPatientInfo::OnInitDialog() {
   m_comboGender->Append(app::Resources::String(res::str::kFemale));  // entry 1
   ToControls();
   // The dialog opens on the template's first tab stop, the gender list; left
-  // to itself the toolkit would start on the first text field.
-  m_comboGender->SetFocus();
+  // to itself the toolkit would start on the first text field. The focus is
+  // given once the dialog is on screen, where the toolkit takes it at once.
+  CallAfter([this] {
+    if (IsShown()) m_comboGender->SetFocus();
+  });
 }
 
 void CPatientInfo::OnFieldLeave(PatientField field) {

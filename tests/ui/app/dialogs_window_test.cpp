@@ -218,10 +218,11 @@ TEST_F(AnalysisSetupTest, TabGoesFromFieldToFieldOverTheArrows) {
   std::vector<wxWindow*> reached;
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_edits[0]->SetFocus();
-    testsupport::Pump();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
     for (int step = 0; step < 3; ++step) {
-      wxWindow::FindFocus()->Navigate(wxNavigationKeyEvent::IsForward);
-      testsupport::Pump();
+      wxWindow* from = wxWindow::FindFocus();
+      from->Navigate(wxNavigationKeyEvent::IsForward);
+      testsupport::PumpUntil([&] { return wxWindow::FindFocus() != from; }, 1000);
       reached.push_back(wxWindow::FindFocus());
     }
     dialog.EndModal(wxID_CANCEL);
@@ -236,7 +237,7 @@ TEST_F(AnalysisSetupTest, EnterInAFieldOutOfRangeAnswersWhileTheDialogIsOpen) {
   bool stayedOpen = false;
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_edits[0]->SetFocus();
-    testsupport::Pump();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
     Type(0, "200");
     dialog.OnOkButton();  // Enter: the focus is still in the field
     stayedOpen = dialog.IsModal();
@@ -253,7 +254,7 @@ TEST_F(AnalysisSetupTest, AFieldOutOfRangeLeftByClosingSaysNothing) {
   ASSERT_TRUE(created);
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_edits[0]->SetFocus();
-    testsupport::Pump();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
     Type(0, "200");
     dialog.EndModal(wxID_CANCEL);  // Cancel or Escape
   });
@@ -499,7 +500,7 @@ TEST_F(ModifyTitleTest, EnterWithALongTitleCutsItWhileTheDialogIsOpen) {
   bool stayedOpen = false;
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetFocus();
-    testsupport::Pump();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
     dialog.m_editTitle->SetValue(std::string(61, 'L'));
     dialog.OnOK();  // Enter: the focus is still in the field
     stayedOpen = dialog.IsModal();
@@ -536,7 +537,7 @@ TEST_F(ModifyTitleTest, ATitleWithCharactersTheFilesCannotHoldIsRefusedAtOk) {
 TEST_F(ModifyTitleTest, CancelWithALongTitleSaysNothing) {
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetFocus();
-    testsupport::Pump();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
     dialog.m_editTitle->SetValue(std::string(61, 'L'));
     dialog.EndModal(wxID_CANCEL);
   });

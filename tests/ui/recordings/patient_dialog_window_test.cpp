@@ -195,9 +195,10 @@ TEST_F(PatientDialogTest, OpensWithTheFocusOnTheGenderList) {
   wxWindow* focus = nullptr;
   wxWindow* gender = nullptr;
   WhenPatientDialogModal([&](CPatientInfo& dialog) {
+    gender = dialog.m_comboGender;
+    testsupport::PumpUntil([&] { return wxWindow::FindFocus() != nullptr; });
     Pump();
     focus = wxWindow::FindFocus();
-    gender = dialog.m_comboGender;
     dialog.EndModal(wxID_CANCEL);
   });
   OnUserInfo(frame_, path_, nullptr);
