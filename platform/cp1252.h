@@ -13,6 +13,11 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters 1252 cannot hold become '?'; malformed UTF-8 bytes too.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The characters of `utf8` that 1252 cannot hold (and malformed bytes, as
+// U+FFFD), each once, in the order they first appear; "" when every
+// character fits.
+std::string CharactersNotIn1252(std::string_view utf8);
+
 // UTF-16LE code units (two bytes each; an odd last byte is ignored) as 1252:
 // characters 1252 cannot hold become '?', unpaired surrogates too.
 std::string Utf16LeToCp1252(std::string_view bytes);

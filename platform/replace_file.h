@@ -1,6 +1,8 @@
 // Writing a file so that it is never left half-written: the new content goes
-// to a file beside the target, which takes the target's place only once it
-// is complete.
+// to a temporary file in the target's folder, which takes the target's place
+// only once it is complete. A symlink is written through to its target and
+// the old file's permission bits are kept; a hard link to the old file still
+// shows the old content.
 #pragma once
 
 #include <functional>

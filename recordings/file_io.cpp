@@ -1,9 +1,11 @@
 #include "recordings/file_io.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/messages.h"
@@ -47,19 +49,20 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offs
   return out;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_t maxBytes) {
+  // Non-blocking, so that opening a FIFO returns at once; it is then refused
+  // as not a regular file.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd) return std::nullopt;
-  std::string out;
-  char chunk[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) return out;
-    out.append(chunk, static_cast<std::size_t>(n));
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+      static_cast<std::uint64_t>(st.st_size) > maxBytes)
+    return std::nullopt;
+  try {
+    // A file that grows while it is read is taken as it stood at the check.
+    return ReadUpTo(fd.get(), static_cast<std::size_t>(st.st_size), 0);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
   }
 }
 

@@ -2,6 +2,7 @@
 // with the error reports they share.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 // nullopt on a read error.
 std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offset);
 
-// The whole content of `path`, or nullopt when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The whole content of `path` when it is a regular file of at most
+// `maxBytes` bytes; nullopt when it cannot be opened or read, or is anything
+// else (a device, a FIFO, a folder, a larger file), which is never read.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_t maxBytes);
 
 // Creates `path` (replacing an existing file) and writes `bytes` whole.
 // Shows message 170 when the file cannot be created and a file error naming

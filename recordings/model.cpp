@@ -37,6 +37,10 @@ std::span<const SampleRecord> CurrentRecording() {
   return {g_samples, static_cast<std::size_t>(std::clamp(g_sampleCount, 0, kMaxSamples))};
 }
 
+int CurrentRecordingId() {
+  return CurrentRecording().empty() ? g_patient.id : g_samples[0].id;
+}
+
 void MakeIdCurrent(int id) {
   if (!IsValidId(id)) return;
   const SampleRecord* source = g_idSamples[id - 1].get();

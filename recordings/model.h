@@ -79,6 +79,11 @@ extern std::int32_t g_linkMode;               // 1 serial link, 0 Bluetooth
 // samples of g_samples, the count held within 0..kMaxSamples.
 std::span<const SampleRecord> CurrentRecording();
 
+// The user ID the current recording belongs to: its first sample's, or the
+// current patient record's when the recording holds no sample (whatever
+// g_samples[0] still holds then belongs to a recording shown before).
+int CurrentRecordingId();
+
 // Clears the current recording, the patient record, the per-ID store (freeing
 // its buffers), the saved flags and the page. The title, the device values and
 // the link mode stay.

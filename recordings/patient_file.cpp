@@ -42,8 +42,9 @@ void LoadPatientRecord(const std::string& patientFile, int id) {
   UniqueFd fd(::open(patientFile.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd) {
     const auto bytes = ReadUpTo(fd.get(), kPatientRecordSize, RecordOffset(id));
-    if (bytes && bytes->size() == kPatientRecordSize)
-      std::memcpy(&g_patient, bytes->data(), kPatientRecordSize);
+    // A record cut short by the end of the file fills only the first part of
+    // g_patient; the rest keeps what the caller put there.
+    if (bytes) std::memcpy(&g_patient, bytes->data(), bytes->size());
   }
   if (g_patient.id == 0) g_patient.id = id;
 }

@@ -131,9 +131,11 @@ void ApplySavedRecording(const SavedRecording& file) {
 }
 
 bool WriteSavedRecording(const std::string& path) {
-  const std::string bytes = EncodeSavedRecording(g_samples[0].id, CurrentRecording(), g_reportTitle);
+  const int id = CurrentRecordingId();
+  const std::string bytes =
+      EncodeSavedRecording(static_cast<std::uint8_t>(id), CurrentRecording(), g_reportTitle);
   if (!WriteNewFile(path, bytes)) return false;
-  if (!IsValidId(g_samples[0].id)) {
+  if (!IsValidId(id)) {
     platform::MessageBoxId(res::str::kPatientIdInvalid);
     return false;
   }
@@ -141,7 +143,7 @@ bool WriteSavedRecording(const std::string& path) {
 }
 
 bool ReadSavedRecording(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadRegularFile(path, kLargestSavedFile);
   if (!bytes) {
     platform::MessageBoxId(res::str::kCannotOpenFile);
     return false;

@@ -15,6 +15,13 @@ namespace recordings {
 
 inline constexpr std::size_t kSavedSampleSize = 11;  // SampleRecord bytes 0-8, 10, 11
 
+// The largest file the format holds: the ID and count, the most samples a
+// recording can hold and the longest title, which is the wide form (its
+// markers, a seven-byte length and two bytes a unit). Bytes after the title
+// are ignored, so a larger file holds nothing more and is not read.
+inline constexpr std::uint64_t kLargestSavedFile =
+    5 + std::uint64_t{kMaxSamples} * kSavedSampleSize + 3 + 7 + std::uint64_t{0xFFFFFFFEu} * 2;
+
 // A file's content, read whole before any of it reaches the model.
 struct SavedRecording {
   std::uint8_t id = 0;
@@ -52,7 +59,8 @@ void ApplySavedRecording(const SavedRecording& file);
 bool WriteSavedRecording(const std::string& path);
 
 // Reads `path` and, only when it was read whole and is sound, applies it.
-// Message 156 when it cannot be opened or holds an impossible sample count;
+// Message 156 when it cannot be opened, is not a regular file, is larger than
+// kLargestSavedFile or holds an impossible sample count;
 // a file error naming it when it is cut short or its title prefix is bad.
 // The model changes only when this returns true.
 bool ReadSavedRecording(const std::string& path);

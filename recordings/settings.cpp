@@ -1,6 +1,10 @@
 #include "recordings/settings.h"
 
+#include <filesystem>
+
+#include "platform/messages.h"
 #include "platform/profile.h"
+#include "recordings/file_io.h"
 
 namespace recordings::settings {
 
@@ -15,6 +19,14 @@ std::string Read(const TextKey& key) {
 
 bool Write(const TextKey& key, const std::string& value) {
   return platform::WriteSettingString(key.key, value);
+}
+
+void ShowNotSaved() {
+  const std::string reason = LastSystemError();
+  std::error_code ec;
+  const auto file = std::filesystem::absolute(platform::kSettingsFile, ec).lexically_normal();
+  ShowFileError(ec ? std::string(platform::kSettingsFile) : file.string(),
+                "the settings could not be saved (" + reason + ")");
 }
 
 }  // namespace recordings::settings

@@ -42,6 +42,10 @@ bool Write(const IntKey& key, int value);
 std::string Read(const TextKey& key);
 bool Write(const TextKey& key, const std::string& value);
 
+// The message for a write that failed: the settings file's full name and
+// the system's reason (errno of the failed write).
+void ShowNotSaved();
+
 // The unit setting as every reader takes it: true for centimetre and kilogram.
 inline bool MetricUnits() { return Read(kUnitSetup) != 0; }
 

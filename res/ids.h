@@ -154,5 +154,7 @@ namespace res::bmp {
 
 inline constexpr int kToolBar = 128;
 inline constexpr int kBackground = 131;
+inline constexpr int kSplash = 142;
+inline constexpr int kAboutPicture = 215;
 
 }  // namespace res::bmp

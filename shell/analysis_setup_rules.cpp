@@ -10,9 +10,14 @@ unsigned StoredAnalysisValue(int row) {
   return static_cast<unsigned>(stored == 0 ? r.defaultValue : stored);
 }
 
-void WriteAnalysisValues(const AnalysisValues& values) {
-  for (int row = 0; row < kAnalysisRowCount; ++row)
-    recordings::settings::Write(kAnalysisRows[row], static_cast<int>(values[row]));
+bool WriteAnalysisValues(const AnalysisValues& values) {
+  for (int row = 0; row < kAnalysisRowCount; ++row) {
+    if (!recordings::settings::Write(kAnalysisRows[row], static_cast<int>(values[row]))) {
+      recordings::settings::ShowNotSaved();
+      return false;
+    }
+  }
+  return true;
 }
 
 unsigned SpinAnalysisValue(int row, unsigned value, bool upArrow) {

@@ -53,8 +53,9 @@ inline constexpr std::array<AnalysisPair, 2> kAnalysisPairs{
 // would answer every restore with another restore.
 unsigned StoredAnalysisValue(int row);
 
-// Writes the six values as decimal text, in row order.
-void WriteAnalysisValues(const AnalysisValues& values);
+// Writes the six values as decimal text, in row order. False, after saying
+// so, when the settings file cannot be written.
+bool WriteAnalysisValues(const AnalysisValues& values);
 
 // One step up or down, then held within the row's range, compared as unsigned
 // numbers (one below 0 wraps round and lands on the maximum).

@@ -35,7 +35,7 @@ std::string SaveProposedName() { return ProposedName("  Name "); }
 void SaveData(const std::optional<std::string>& path, const SpreadsheetExport& exportSpreadsheet,
               const std::string& patientFile) {
   if (path && !WriteByExtension(*path, exportSpreadsheet)) return;
-  const int id = g_samples[0].id;
+  const int id = CurrentRecordingId();
   if (IsValidId(id) && StorePatientRecord(patientFile, id)) g_idInfoEntry[id - 1].infoSaved = 1;
 }
 

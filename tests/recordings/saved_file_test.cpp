@@ -1,10 +1,13 @@
 #include "recordings/saved_file.h"
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/recordings/recording_env.h"
 
@@ -260,6 +263,67 @@ TEST_F(SavedFileTest, TheLargestRecordingIsAccepted) {
   EXPECT_EQ(g_sampleCount, kMaxSamples);
   EXPECT_EQ(g_samples[kMaxSamples - 1].spo2, 5);
   EXPECT_EQ(g_reportTitle, "");
+}
+
+TEST_F(SavedFileTest, AnEmptyRecordingIsSavedUnderTheCurrentPatientsId) {
+  FillOtherRecording();  // g_samples[0] still holds ID 9 from the recording before
+  WriteFile(path_, Bytes({5}) + Le32(0) + Bytes({0}));
+  ASSERT_TRUE(ReadSavedRecording(path_));
+  ASSERT_TRUE(WriteSavedRecording(path_));
+  EXPECT_EQ(ReadFile(path_), Bytes({5}) + Le32(0) + Bytes({0}));
+}
+
+// Paths that name something other than a saved recording's file: none of
+// them is read, and none may block or fill the memory.
+struct NotAFileCase {
+  const char* name;
+  std::function<std::string(const testsupport::TempDir&)> make;
+};
+
+class NotASavedFile : public SavedFileTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotASavedFile, IsRefusedWith156AndChangesNothing) {
+  const std::string path = GetParam().make(env_.dir());
+  FillOtherRecording();
+  const ModelSnapshot before = Snapshot();
+  EXPECT_FALSE(ReadSavedRecording(path));
+  EXPECT_TRUE(Snapshot() == before);
+  ASSERT_EQ(env_.shown().size(), 1u);
+  EXPECT_EQ(env_.shown()[0].stringId, 156);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NotASavedFile,
+    ::testing::Values(
+        NotAFileCase{"Missing", [](const auto& dir) { return dir.File("missing.dat"); }},
+        NotAFileCase{"EndlessDevice", [](const auto&) { return std::string("/dev/zero"); }},
+        NotAFileCase{"Fifo",
+                     [](const auto& dir) {
+                       const std::string path = dir.File("pipe.dat");
+                       ::mkfifo(path.c_str(), 0600);
+                       return path;
+                     }},
+        NotAFileCase{"Folder",
+                     [](const auto& dir) {
+                       std::filesystem::create_directory(dir.path() / "folder.dat");
+                       return dir.File("folder.dat");
+                     }},
+        // Sparse, so that it takes no room on the disc.
+        NotAFileCase{"LargerThanAnySavedRecording",
+                     [](const auto& dir) {
+                       const std::string path = dir.File("huge.dat");
+                       WriteFile(path, Bytes({5}) + Le32(0) + Bytes({0}));
+                       std::filesystem::resize_file(path, kLargestSavedFile + 1);
+                       return path;
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedFileTest, AFileOfTheLargestSizeIsStillRead) {
+  WriteFile(path_, Bytes({5}) + Le32(0) + Bytes({0}));
+  std::filesystem::resize_file(path_, 64 * 1024 * 1024);  // zeros after the title are ignored
+  FillOtherRecording();
+  EXPECT_TRUE(ReadSavedRecording(path_));
+  EXPECT_EQ(g_sampleCount, 0);
 }
 
 TEST_F(SavedFileTest, AFileThatCannotBeOpenedShows156) {

@@ -114,6 +114,22 @@ TEST_F(FileCommandsTest, TheStoreUsesTheFirstSamplesId) {
   EXPECT_EQ(g_idInfoEntry[4].infoSaved, 0);
 }
 
+TEST_F(FileCommandsTest, AnEmptyRecordingStoresUnderTheCurrentPatientOnly) {
+  testsupport::SetRecording({MaySample(9, 1, 97, 72)});
+  SetPatient(9, "Bob");  // another patient's record, already in the file
+  SaveData(std::nullopt, {}, patientFile_);
+  const std::string bob = StoredRecord(patientFile_, 9);
+  ASSERT_FALSE(bob.empty());
+
+  // g_samples[0] still holds ID 9 from the recording shown before.
+  g_sampleCount = 0;
+  SetPatient(7, "Cy");
+  SaveData(env_.dir().File("empty.dat"), {}, patientFile_);
+  EXPECT_EQ(ReadFile(env_.dir().File("empty.dat"))[0], '\x07');
+  EXPECT_EQ(StoredRecord(patientFile_, 7), PatientBytes());
+  EXPECT_EQ(StoredRecord(patientFile_, 9), bob);
+}
+
 TEST_F(FileCommandsTest, AWriterThatFailsEndsTheCommandBeforeTheStore) {
   for (const char* name : {"no/a.dat", "no/a.txt"}) {
     env_.shown().clear();

@@ -1,5 +1,7 @@
 #include "ui/app/analysis_setup.h"
 
+#include <utility>
+
 #include <wx/valtext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -45,6 +47,10 @@ bool CAnalysisSetup::Create(wxWindow* parent) {
     m_edits[row] = edit;
     edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));  // a digits-only field
     edit->Bind(wxEVT_TEXT, [this, row](wxCommandEvent&) { OnChange(row); });
+    edit->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+      m_leaveRestored = false;
+      event.Skip();
+    });
     app::BindFieldLeave(edit, [this, row] { OnLeave(row); });
     app::BindSpinArrows(spin, [this, row](bool upArrow) { OnSpin(row, upArrow); });
   }
@@ -88,15 +94,20 @@ void CAnalysisSetup::OnLeave(int row) {
       break;
     case app::LeaveAnswer::Restore:
       RestoreStored(row);
+      m_leaveRestored = true;
       break;
   }
 }
 
 void CAnalysisSetup::OnChange(int row) {
+  m_leaveRestored = false;
   if (app::ChangedFieldRestores(m_edits[row]->GetValue().utf8_string())) RestoreStored(row);
 }
 
 void CAnalysisSetup::OnOkButton() {
+  // The range check of the field being left comes before OK takes the values.
+  app::CheckFocusedField(this);
+  if (std::exchange(m_leaveRestored, false)) return;
   // A field that is no number keeps the dialog open and writes nothing.
   if (!FromControls()) return;
   for (const app::AnalysisPair& pair : app::kAnalysisPairs) {
@@ -106,6 +117,8 @@ void CAnalysisSetup::OnOkButton() {
     Value(pair.lowRow) = app::StoredAnalysisValue(pair.lowRow);
     ToControls();
   }
-  app::WriteAnalysisValues(Values());
+  // Settings that cannot be written keep the dialog open with the values as
+  // they are, so the user can make the folder writable and press OK again.
+  if (!app::WriteAnalysisValues(Values())) return;
   EndModal(wxID_OK);
 }

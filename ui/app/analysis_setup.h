@@ -47,4 +47,9 @@ class CAnalysisSetup : public wxDialog {
  private:
   // The row's range message, then its stored value in the field.
   void RestoreStored(int row);
+
+  // Set when leaving a field put its stored value back; OK then stops once,
+  // so the user sees the value that came back before anything is written.
+  // A new edit or a field taking the focus clears it.
+  bool m_leaveRestored = false;
 };

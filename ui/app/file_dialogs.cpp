@@ -7,6 +7,7 @@
 #include "ui/controls/progress.h"
 #include "ui/app/main_frame.h"
 #include "recordings/file_io.h"
+#include "shell/file_filter.h"
 
 namespace app {
 
@@ -53,9 +54,11 @@ void ProgressBox::Close() {
 
 std::optional<std::string> WxFileDialogs::AskPath(const FileDialogRequest& request) {
   const long style = request.save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  // An open dialog shows the files of its type in either letter case; a save
+  // dialog keeps its patterns, which also give the extension of a typed name.
+  const std::string filter = request.save ? request.filter : CaseFreeFilter(request.filter);
   wxFileDialog dialog(&frame_, request.save ? "Save As" : "Open", wxEmptyString,
-                      wxString::FromUTF8(request.proposedName), wxString::FromUTF8(request.filter),
-                      style);
+                      wxString::FromUTF8(request.proposedName), wxString::FromUTF8(filter), style);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   const std::string typed = dialog.GetPath().utf8_string();
   const std::string path = recordings::WithDefaultExtension(typed, request.defaultExtension);

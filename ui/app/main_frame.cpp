@@ -14,6 +14,7 @@
 #include "ui/controls/resources.h"
 #include "ui/app/dialogs.h"
 #include "ui/app/menu_keys.h"
+#include "ui/app/menu_prompts.h"
 #include "ui/recordings/user_info.h"
 #include "res/bitmaps.h"
 #include "res/ids.h"
@@ -41,7 +42,10 @@ bool CMainFrame::OnCreate(int splashMs) {
 
   const std::vector<wxAcceleratorEntry> keys = Resources::Get().Accelerators();
   wxMenuBar* menus = Resources::Get().LoadMenuBar(res::menu::kMain);
-  if (menus) app::KeepMenuKeysToTheTable(*menus, keys);
+  if (menus) {
+    app::KeepMenuKeysToTheTable(*menus, keys);
+    app::GiveMenuPrompts(*menus);
+  }
   SetMenuBar(menus);
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
   wxIcon icon;
@@ -53,6 +57,8 @@ bool CMainFrame::OnCreate(int splashMs) {
   m_wndMdiClient->SetBitmap(res::bmp::kBackground);
 
   BindCommands();
+  // Room for the background and the status bar below the menu and tool bar.
+  KeepUsableWhenRestored(this, FromDIP(wxSize(320, 160)));
   // The monitor's thread only queues the arrival; the frame acts on it.
   m_deviceMonitor = std::make_unique<device::ArrivalMonitor>([this] {
     CallAfter([this] { OnDeviceChange(app::kDeviceArrival); });
@@ -81,7 +87,7 @@ void CMainFrame::ShowSplash(int splashMs) {
 bool CMainFrame::CreateToolBar128() {
   m_wndToolBar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TOP, wxID_ANY);
   if (!m_wndToolBar) return false;
-  const wxBitmap strip = Resources::Get().Bitmap(res::bmp::kToolBar);
+  const wxBitmap strip = Resources::Get().TransparentBitmap(res::bmp::kToolBar);
   if (!strip.IsOk() || strip.GetWidth() < 7 * 17) return false;
   m_wndToolBar->SetToolBitmapSize(wxSize(17, 17));
   // Seven images of 17 by 17 pixels, one per button, separators take none.
@@ -164,6 +170,7 @@ void CMainFrame::BindCommands() {
     // follows once things settle.
     UpdateBackground();
     UpdateLockIndicators();
+    UpdateCaption();
   });
 }
 
@@ -184,6 +191,18 @@ void CMainFrame::OnInitMenuPopup(wxMenu* menu) {
 
 void CMainFrame::OnPageInfo(int page, int pageCount) {
   if (m_wndStatusBar) m_wndStatusBar->SetStatusText(PageIndicatorText(page, pageCount), 1);
+}
+
+void CMainFrame::UpdateCaption() {
+  wxString caption = Resources::String(res::str::kProgramTitle);
+  if (const wxView* view = m_docManager->GetCurrentView()) {
+    // A document opened from a file is named after it; a new one has an
+    // empty title (its made-up file name is no name of the user's).
+    const wxDocument* doc = view->GetDocument();
+    const wxString name = doc->GetDocumentSaved() ? doc->GetUserReadableName() : doc->GetTitle();
+    if (!name.empty()) caption += " - " + name;
+  }
+  if (GetTitle() != caption) SetTitle(caption);
 }
 
 void CMainFrame::UpdateLockIndicators() {
@@ -233,9 +252,10 @@ void CMainFrame::UpdateBackground() {
 }
 
 void CMainFrame::LayoutBackground() {
-  if (m_wndMdiClient) m_wndMdiClient->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
-  // With the background beside it the frame no longer sizes its one child,
-  // so the views' client window is given the client area here.
-  if (wxMDIClientWindowBase* client = GetClientWindow())
-    client->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
+  // The frame fills its client area by itself only while it has one child
+  // window; beside the background, the toolkit's own client window (the
+  // notebook of the views) is sized here too, or it stays at no size at all.
+  const wxRect client(wxPoint(0, 0), GetClientSize());
+  if (wxWindow* views = GetClientWindow()) views->SetSize(client);
+  if (m_wndMdiClient) m_wndMdiClient->SetSize(client);
 }

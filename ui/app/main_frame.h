@@ -60,6 +60,9 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   void UpdateBackground();
   void LayoutBackground();
   void UpdateLockIndicators();
+  // The caption names the active window's document after the program's
+  // name, as "Pulvane-KR-KRZ - night.dat"; an untitled one adds nothing.
+  void UpdateCaption();
 
   wxDocManager* m_docManager;
   std::unique_ptr<app::FrameDialogs> m_dialogs;

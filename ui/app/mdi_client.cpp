@@ -1,5 +1,7 @@
 #include "ui/app/mdi_client.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 
@@ -19,11 +21,45 @@ CMdiClient::~CMdiClient() = default;
 bool CMdiClient::SetBitmap(int id) {
   Freeze();
   m_pBitmap.reset();
+  m_tile = wxBitmap();
   auto bitmap = std::make_unique<wxBitmap>(app::Resources::Get().Bitmap(id));
   const bool ok = bitmap->IsOk();
   if (ok) m_pBitmap = std::move(bitmap);
   Thaw();
   return ok;
+}
+
+wxFont CMdiClient::FontFitting(const wxFont& font, const wxString& text, const wxSize& box) {
+  wxFont fitted = font;
+  wxBitmap scratch(1, 1);
+  wxMemoryDC measure(scratch);
+  // Each step shrinks by the share the text overflows, so a few steps do.
+  for (int step = 0; step < 8; ++step) {
+    measure.SetFont(fitted);
+    const wxSize extent = measure.GetTextExtent(text);
+    if (extent.x <= box.x && extent.y <= box.y) break;
+    const double share = std::min(double(box.x) / std::max(extent.x, 1),
+                                  double(box.y) / std::max(extent.y, 1));
+    const double points = std::max(1.0, fitted.GetFractionalPointSize() * share * 0.95);
+    if (points >= fitted.GetFractionalPointSize()) break;
+    fitted.SetFractionalPointSize(points);
+  }
+  return fitted;
+}
+
+const wxBitmap& CMdiClient::Tile() {
+  if (m_tile.IsOk() && m_tileFont == GetFont()) return m_tile;
+  m_tileFont = GetFont();
+  m_tile = m_pBitmap->GetSubBitmap(wxRect(0, 0, m_pBitmap->GetWidth(), m_pBitmap->GetHeight()));
+  const wxString name = "Pulvane-KR";
+  const wxSize box(m_tile.GetWidth() - 4, m_tile.GetHeight());
+  wxMemoryDC memory(m_tile);
+  memory.SetFont(FontFitting(m_tileFont, name, box));
+  memory.SetBackgroundMode(wxTRANSPARENT);
+  memory.SetTextForeground(wxColour(196, 196, 196));
+  memory.DrawLabel(name, wxRect(0, 0, m_tile.GetWidth(), m_tile.GetHeight()), wxALIGN_CENTRE);
+  memory.SelectObject(wxNullBitmap);
+  return m_tile;
 }
 
 void CMdiClient::OnEraseBkgnd(wxDC& dc, const wxSize& size) {
@@ -32,16 +68,11 @@ void CMdiClient::OnEraseBkgnd(wxDC& dc, const wxSize& size) {
     dc.Clear();
     return;
   }
-  const int w = m_pBitmap->GetWidth();
-  const int h = m_pBitmap->GetHeight();
-  wxMemoryDC memory;
-  memory.SelectObject(*m_pBitmap);
-  memory.SetBackgroundMode(wxTRANSPARENT);
-  memory.SetTextForeground(wxColour(196, 196, 196));
-  memory.DrawLabel("Pulvane-KR", wxRect(0, 0, w, h), wxALIGN_CENTRE);
+  const wxBitmap& tile = Tile();
+  const int w = tile.GetWidth();
+  const int h = tile.GetHeight();
   for (int x = 0; x < size.GetWidth(); x += w)
-    for (int y = 0; y < size.GetHeight(); y += h) dc.Blit(x, y, w, h, &memory, 0, 0);
-  memory.SelectObject(wxNullBitmap);
+    for (int y = 0; y < size.GetHeight(); y += h) dc.DrawBitmap(tile, x, y);
 }
 
 void CMdiClient::OnPaint(wxPaintEvent&) {

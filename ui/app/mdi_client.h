@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/font.h>
 #include <wx/window.h>
 
 class CMdiClient : public wxWindow {
@@ -20,9 +21,19 @@ class CMdiClient : public wxWindow {
   // Paints the tiles into `dc` for a client area of `size`.
   void OnEraseBkgnd(wxDC& dc, const wxSize& size);
 
+  // The largest font no larger than `font` in which `text` fits `box`.
+  static wxFont FontFitting(const wxFont& font, const wxString& text, const wxSize& box);
+
   std::unique_ptr<wxBitmap> m_pBitmap;
 
  private:
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
+
+  // The bitmap with the name drawn into it once: every paint blits the same
+  // pixels, where drawing the anti-aliased text again would darken it. Made
+  // again when the bitmap or the window's font changes.
+  const wxBitmap& Tile();
+  wxBitmap m_tile;
+  wxFont m_tileFont;
 };

@@ -1,5 +1,7 @@
 #include "ui/app/modify_title.h"
 
+#include <utility>
+
 #include <wx/xrc/xmlres.h>
 
 #include "ui/controls/edit_ex.h"
@@ -7,6 +9,7 @@
 #include "ui/controls/resources.h"
 #include "shell/title_rule.h"
 #include "platform/messages.h"
+#include "recordings/typed_text.h"
 #include "res/ids.h"
 
 bool CModifyTitle::Create(wxWindow* parent) {
@@ -14,6 +17,14 @@ bool CModifyTitle::Create(wxWindow* parent) {
   m_editTitle = XRCCTRL(*this, app::ControlName(res::ctl::kTitleEdit), CEditEx);
   if (!m_editTitle) return false;
   app::BindFieldLeave(m_editTitle, [this] { OnKillFocusTitle(); });
+  m_editTitle->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+    m_titleCut = false;
+    event.Skip();
+  });
+  m_editTitle->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    m_titleCut = false;
+    event.Skip();
+  });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   return true;
 }
@@ -26,6 +37,7 @@ void CModifyTitle::OnKillFocusTitle() {
   const auto cut = app::CutLongTitle(m_editTitle->GetValue().utf8_string());
   if (!cut) return;
   platform::MessageBoxId(res::str::kTitleTooLong);
+  m_titleCut = true;
   m_strTitle = *cut;
   ToControls();
   m_editTitle->ShowPosition(m_editTitle->GetLastPosition());
@@ -35,7 +47,14 @@ void CModifyTitle::OnKillFocusTitle() {
 }
 
 void CModifyTitle::OnOK() {
-  // The field's text as typed: the length limit is applied on leaving it.
+  // The length limit is applied on leaving the field, and OK leaves it first.
+  app::CheckFocusedField(this);
+  if (std::exchange(m_titleCut, false)) return;
+  if (!recordings::AcceptTypedText(m_editTitle->GetValue().utf8_string(), "report title")) {
+    m_editTitle->SetFocus();
+    m_editTitle->SelectAll();
+    return;
+  }
   FromControls();
   EndModal(wxID_OK);
 }

@@ -26,4 +26,10 @@ class CModifyTitle : public wxDialog {
     ToControls();
     return true;
   }
+
+ private:
+  // Set when leaving the field cut the title; OK then stops once, so the
+  // user sees the cut title before it is taken. A new edit or the field
+  // taking the focus back clears it.
+  bool m_titleCut = false;
 };

@@ -36,6 +36,10 @@ void CDlgUnitSetup::FromControls() {
 
 void CDlgUnitSetup::OnOkButton() {
   FromControls();
-  recordings::settings::Write(recordings::settings::kUnitSetup, m_nUnit);
+  // Settings that cannot be written keep the dialog open with the choice made.
+  if (!recordings::settings::Write(recordings::settings::kUnitSetup, m_nUnit)) {
+    recordings::settings::ShowNotSaved();
+    return;
+  }
   EndModal(wxID_OK);
 }

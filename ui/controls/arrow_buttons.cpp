@@ -10,13 +10,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(CArrowButtons, wxControl);
 bool CArrowButtons::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style, const wxString& name) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE | wxWANTS_CHARS,
+  if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE,
                          wxDefaultValidator, name))
     return false;
   Bind(wxEVT_PAINT, &CArrowButtons::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CArrowButtons::OnLeftDown, this);
   Bind(wxEVT_LEFT_DCLICK, &CArrowButtons::OnLeftDown, this);
-  Bind(wxEVT_KEY_DOWN, &CArrowButtons::OnKeyDown, this);
   return true;
 }
 
@@ -53,17 +52,10 @@ void CArrowButtons::OnLeftDown(wxMouseEvent& event) {
   Press(event.GetY() < GetClientSize().y / 2);
 }
 
-void CArrowButtons::OnKeyDown(wxKeyEvent& event) {
-  switch (event.GetKeyCode()) {
-    case WXK_UP: Press(true); break;
-    case WXK_DOWN: Press(false); break;
-    default: event.Skip();
-  }
-}
-
 CArrowButtonsXmlHandler::CArrowButtonsXmlHandler() {
   // The spin button's styles, so a template written for it loads as it is;
-  // the arrows are always vertical and always take the arrow keys.
+  // the arrows are always vertical and never take the focus, so the arrow
+  // keys style has nothing to act on.
   XRC_ADD_STYLE(wxSP_VERTICAL);
   XRC_ADD_STYLE(wxSP_HORIZONTAL);
   XRC_ADD_STYLE(wxSP_ARROW_KEYS);

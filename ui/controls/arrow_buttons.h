@@ -1,7 +1,9 @@
 // A pair of small up and down arrows stacked in one control, for the
 // dialogs' spin buttons that are attached to no field. The toolkit's own spin
 // button lays its two halves side by side and, at the narrow sizes of the
-// program's dialogs, shows only one of them.
+// program's dialogs, shows only one of them. Like the templates' spin
+// buttons, the arrows take no focus: Tab passes over them and the mouse
+// alone presses them, so no key changes a value where no focus shows.
 #pragma once
 
 #include <wx/control.h>
@@ -23,13 +25,15 @@ class CArrowButtons : public wxControl {
   // from this control, as the toolkit's spin button sends.
   void Press(bool upArrow);
 
+ bool AcceptsFocus() const override { return false; }
+  bool AcceptsFocusFromKeyboard() const override { return false; }
+
  protected:
   wxSize DoGetBestSize() const override { return FromDIP(wxSize(16, 24)); }
 
  private:
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
-  void OnKeyDown(wxKeyEvent& event);
 
   wxDECLARE_DYNAMIC_CLASS(CArrowButtons);
 };

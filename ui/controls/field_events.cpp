@@ -1,6 +1,8 @@
 #include "ui/controls/field_events.h"
 
+#include <wx/dialog.h>
 #include <wx/spinbutt.h>
+#include <wx/toplevel.h>
 
 namespace app {
 
@@ -19,11 +21,33 @@ void BindSpinArrows(wxWindow* spin, std::function<void(bool upArrow)> onArrow) {
   spin->Bind(wxEVT_SPIN_DOWN, handler);
 }
 
+namespace {
+
+// True once the dialog holding `field` has been ended and is going away.
+bool DialogEnded(wxWindow* field) {
+  const auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(field));
+  return dialog && !dialog->IsModal() && dialog->GetReturnCode() != 0;
+}
+
+}  // namespace
+
 void BindFieldLeave(wxWindow* field, std::function<void()> onLeave) {
-  field->Bind(wxEVT_KILL_FOCUS, [onLeave = std::move(onLeave)](wxFocusEvent& event) {
+  field->Bind(wxEVT_KILL_FOCUS, [field, onLeave = std::move(onLeave), running = false](
+                                    wxFocusEvent& event) mutable {
     event.Skip();
+    if (running || DialogEnded(field)) return;
+    running = true;
     onLeave();
+    running = false;
   });
+}
+
+void CheckFocusedField(wxWindow* dialog) {
+  wxWindow* focus = wxWindow::FindFocus();
+  if (!focus || focus == dialog || wxGetTopLevelParent(focus) != dialog) return;
+  wxFocusEvent leave(wxEVT_KILL_FOCUS, focus->GetId());
+  leave.SetEventObject(focus);
+  focus->GetEventHandler()->ProcessEvent(leave);
 }
 
 }  // namespace app

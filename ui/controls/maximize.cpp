@@ -1,12 +1,44 @@
 #include "ui/controls/maximize.h"
 
+#include <memory>
+
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
-void ShowMaximized(wxTopLevelWindow* window) {
+namespace {
+
+wxRect WorkArea(const wxWindow* window) {
   const int index = wxDisplay::GetFromWindow(window);
-  const wxDisplay display(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index));
-  window->SetSize(display.GetClientArea());
+  return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+}
+
+}  // namespace
+
+void ShowMaximized(wxTopLevelWindow* window) {
+  window->SetSize(WorkArea(window));
   window->Maximize();
   window->Show();
+}
+
+wxRect RestoredRect(const wxRect& workArea) {
+  const wxSize size(workArea.width * 4 / 5, workArea.height * 4 / 5);
+  return wxRect(workArea.GetPosition() + (workArea.GetSize() - size) / 2, size);
+}
+
+void KeepUsableWhenRestored(wxTopLevelWindow* window, const wxSize& minClientSize) {
+  window->SetMinClientSize(minClientSize);
+  auto wasMaximized = std::make_shared<bool>(false);
+  window->Bind(wxEVT_SIZE, [window, wasMaximized](wxSizeEvent& event) {
+    event.Skip();
+    const bool maximized = window->IsMaximized();
+    const bool restored = *wasMaximized && !maximized;
+    *wasMaximized = maximized;
+    if (!restored) return;
+    // Maximised before it was first shown, the window has no size of its own
+    // to return to, and the window manager brings it back at its smallest.
+    const wxRect area = WorkArea(window);
+    const wxSize size = window->GetSize();
+    if (size.x < area.width / 2 || size.y < area.height / 2)
+      window->CallAfter([window, area] { window->SetSize(RestoredRect(area)); });
+  });
 }

@@ -126,6 +126,20 @@ wxBitmap Resources::Bitmap(int id) {
   return res::DrawOwnBitmap(id);
 }
 
+wxBitmap Resources::TransparentBitmap(int id) {
+  const wxBitmap bitmap = Bitmap(id);
+  if (!bitmap.IsOk()) return bitmap;
+  wxImage image = bitmap.ConvertToImage();
+  if (image.HasMask()) image.InitAlpha();
+  if (!image.HasAlpha()) image.InitAlpha();
+  const unsigned char* rgb = image.GetData();
+  unsigned char* alpha = image.GetAlpha();
+  const int pixels = image.GetWidth() * image.GetHeight();
+  for (int i = 0; i < pixels; ++i, rgb += 3)
+    if (rgb[0] == 192 && rgb[1] == 192 && rgb[2] == 192) alpha[i] = 0;
+  return wxBitmap(image);
+}
+
 std::vector<wxAcceleratorEntry> Resources::Accelerators() {
   const wxString fromBundle = ReadBundleFile("accelerators.txt");
   return ParseAccelerators(fromBundle.empty() ? wxString::FromUTF8(res::OwnAcceleratorText())

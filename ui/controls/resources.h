@@ -38,6 +38,9 @@ class Resources {
   bool LoadDialog(wxDialog* dialog, wxWindow* parent, int id);
   wxMenuBar* LoadMenuBar(int id);
   wxBitmap Bitmap(int id);
+  // Bitmap `id` with its transparent colour, light grey (192, 192, 192), see-
+  // through: the tool bar's glyphs and the About picture are drawn on it.
+  wxBitmap TransparentBitmap(int id);
   // Accelerator table 128, with window IDs.
   std::vector<wxAcceleratorEntry> Accelerators();
   // The "prompt\ntip" text of a command: the part before or after the line break.

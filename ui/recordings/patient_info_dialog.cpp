@@ -8,6 +8,7 @@
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/resources.h"
 #include "shell/frame_state.h"
+#include "recordings/typed_text.h"
 #include "res/ids.h"
 
 using recordings::PatientField;
@@ -102,6 +103,12 @@ void CPatientInfo::OnInitDialog() {
   m_comboGender->Append(app::Resources::String(res::str::kMale));  // entry 0
   m_comboGender->Append(app::Resources::String(res::str::kFemale));  // entry 1
   ToControls();
+  // The dialog opens on the template's first tab stop, the gender list; left
+  // to itself the toolkit would start on the first text field. The focus is
+  // given once the dialog is on screen, where the toolkit takes it at once.
+  CallAfter([this] {
+    if (IsShown()) m_comboGender->SetFocus();
+  });
 }
 
 void CPatientInfo::OnFieldLeave(PatientField field) {
@@ -116,6 +123,12 @@ void CPatientInfo::OnFieldLeave(PatientField field) {
 }
 
 void CPatientInfo::OnOK() {
+  // Refused here, before anything is taken, so the user can change the name.
+  if (!recordings::AcceptTypedText(m_editName->GetValue().utf8_string(), "name")) {
+    m_editName->SetFocus();
+    m_editName->SelectAll();
+    return;
+  }
   if (!FromControls()) return;
   EndModal(wxID_OK);
 }

@@ -1,12 +1,17 @@
 // The real application object, main frame and documents, under a display.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <glib.h>
 #include <wx/docview.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
+#include <wx/statbmp.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/wfstream.h>
@@ -21,7 +26,10 @@
 #include "ui/controls/command_ids.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/last_view.h"
+#include "ui/controls/maximize.h"
 #include "ui/controls/page_info.h"
+#include "ui/controls/resources.h"
+#include "ui/app/dialogs.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/modify_title.h"
 #include "ui/app/other_id_select.h"
@@ -165,6 +173,101 @@ TEST_F(AppTest, StartsWithMenusToolBarStatusBarAndPageIndicator) {
   EXPECT_EQ(frame.m_bNoOtherId, 1);
 }
 
+TEST_F(AppTest, TheFrameNeverShrinksPastItsClientAreaAndStatusBar) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.Maximize(false);  // what the window manager's restore asks for
+  frame.SetSize(wxSize(40, 40));
+  PumpUntil([&] { return frame.GetSize().y < 900; }, 2000);
+  const wxSize client = frame.GetClientSize();
+  EXPECT_GE(client.x, frame.FromDIP(320));
+  EXPECT_GE(client.y, frame.FromDIP(160));
+  EXPECT_TRUE(frame.m_wndStatusBar->IsShown());
+  EXPECT_GT(frame.m_wndStatusBar->GetSize().y, 0);
+}
+
+TEST_F(AppTest, AHighlightedMenuItemShowsItsPromptInTheMessagePane) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  for (int resId : {cmd::kSaveData, cmd::kShowTrend, cmd::kExit}) {
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, cmd::WinId(resId));
+    highlight.SetEventObject(&frame);
+    frame.GetEventHandler()->ProcessEvent(highlight);
+    const wxString prompt = app::Resources::Prompt(resId);
+    EXPECT_FALSE(prompt.empty()) << resId;
+    EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(0), prompt) << resId;
+  }
+}
+
+TEST_F(AppTest, ToolBarGlyphsAndTheAboutPictureShowNoGreySquare) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  const auto cornerSeeThrough = [](const wxBitmap& bitmap) {
+    const wxImage image = bitmap.ConvertToImage();
+    return image.HasAlpha() ? image.GetAlpha(0, 0) == 0 : image.HasMask() && image.IsTransparent(0, 0);
+  };
+  for (int resId : {cmd::kNewDataCapture, cmd::kPrint, cmd::kAbout}) {
+    const wxToolBarToolBase* tool = Frame().m_wndToolBar->FindById(cmd::WinId(resId));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(cornerSeeThrough(tool->GetNormalBitmap())) << resId;
+  }
+  CAboutDlg about;
+  ASSERT_TRUE(about.Create(&Frame()));
+  auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow("picture215"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(cornerSeeThrough(picture->GetBitmap()));
+  about.Destroy();
+}
+
+// Counts the toolkit's critical messages for as long as it lives.
+class ToolkitCriticals {
+ public:
+  ToolkitCriticals() {
+    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject"})
+      handlers_.push_back({domain, g_log_set_handler(domain, G_LOG_LEVEL_CRITICAL, &Count, this)});
+  }
+  ~ToolkitCriticals() {
+    for (const auto& [domain, id] : handlers_) g_log_remove_handler(domain, id);
+  }
+  ToolkitCriticals(const ToolkitCriticals&) = delete;
+  ToolkitCriticals& operator=(const ToolkitCriticals&) = delete;
+  std::vector<std::string> messages;
+
+ private:
+  static void Count(const gchar*, GLogLevelFlags, const gchar* message, gpointer self) {
+    static_cast<ToolkitCriticals*>(self)->messages.emplace_back(message);
+  }
+  std::vector<std::pair<const char*, guint>> handlers_;
+};
+
+TEST_F(AppTest, StartingAndOpeningViewsRaisesNoToolkitCritical) {
+  MakePatientFile();
+  ToolkitCriticals criticals;
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.m_bNoData = frame.m_bNoOtherId = 0;
+  frame.Commands().OnShowTrend();
+  Pump();
+  frame.Commands().OnShowTable();
+  Pump();
+  EXPECT_EQ(criticals.messages, std::vector<std::string>{});
+  // The views' client window fills the client area rather than having no
+  // size at all, which is what the toolkit complained of.
+  const wxSize views = frame.GetClientWindow()->GetSize();
+  EXPECT_EQ(views, frame.GetClientSize());
+}
+
+TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {
+  const wxRect area(0, 38, 1600, 962);
+  const wxRect r = RestoredRect(area);
+  EXPECT_TRUE(area.Contains(r));
+  EXPECT_GE(r.width, area.width * 3 / 4);
+  EXPECT_GE(r.height, area.height * 3 / 4);
+  EXPECT_EQ(r.x - area.x, area.GetRight() - r.GetRight());
+}
+
 TEST_F(AppTest, CreatesThePatientFileOnceWithMessage166) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(sink.shown.size(), 1u);
@@ -276,12 +379,19 @@ TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
   const std::string file = workDir.File("night.dat");
   testsupport::WriteFile(file, "precious bytes");
   const auto before = std::filesystem::last_write_time(file);
+  Pump();
+  EXPECT_EQ(frame.GetTitle(), "Pulvane-KR-KRZ");  // an untitled view adds nothing
 
   wxDocument* doc = Docs().CreateDocument(file, wxDOC_SILENT);
   Pump();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(DocCount(), 2u);
   EXPECT_EQ(doc->GetUserReadableName(), "night.dat");
+  // Its window carries the name on its tab, and the frame's caption with it.
+  wxWindow* child = doc->GetFirstView()->GetFrame();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetLabel(), "night.dat");
+  EXPECT_EQ(frame.GetTitle(), "Pulvane-KR-KRZ - night.dat");
   EXPECT_NE(wxDynamicCast(doc->GetFirstView(), CQV410TrendView), nullptr);
   EXPECT_EQ(frame.m_nViewMode, 2);  // the display mode and flags stay
   EXPECT_EQ(frame.m_bNoData, 0);

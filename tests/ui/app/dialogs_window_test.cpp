@@ -1,6 +1,7 @@
 // The settings, other-ID and title dialogs as real windows.
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class DialogsTest : public ::testing::Test {
   std::string SettingsFile() const { return dir.File("Pulvane-KR-KRZ.ini"); }
   void StoreSettings(const std::string& lines) {
     testsupport::WriteFile(SettingsFile(), "[setup]\r\n" + lines);
+  }
+  // The settings file as a link into a folder that is not there: every
+  // write fails, whoever runs the tests.
+  void MakeSettingsUnwritable() {
+    std::filesystem::create_symlink("gone/Pulvane-KR-KRZ.ini", SettingsFile());
   }
   std::vector<std::string> Shown() const {
     std::vector<std::string> texts;
@@ -207,6 +213,115 @@ TEST_F(AnalysisSetupTest, OkRefusesAFieldThatIsNoNumberAndCancelWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
+TEST_F(AnalysisSetupTest, TabGoesFromFieldToFieldOverTheArrows) {
+  ASSERT_TRUE(created);
+  std::vector<wxWindow*> reached;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_edits[0]->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
+    for (int step = 0; step < 3; ++step) {
+      wxWindow* from = wxWindow::FindFocus();
+      from->Navigate(wxNavigationKeyEvent::IsForward);
+      testsupport::PumpUntil([&] { return wxWindow::FindFocus() != from; }, 1000);
+      reached.push_back(wxWindow::FindFocus());
+    }
+    dialog.EndModal(wxID_CANCEL);
+  });
+  dialog.ShowModal();
+  EXPECT_EQ(reached, (std::vector<wxWindow*>{dialog.m_edits[1], dialog.m_edits[2], dialog.m_edits[3]}));
+}
+
+TEST_F(AnalysisSetupTest, EnterInAFieldOutOfRangeAnswersWhileTheDialogIsOpen) {
+  ASSERT_TRUE(created);
+  StoreSettings("SaturationsHigh=97\r\n");
+  bool stayedOpen = false;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_edits[0]->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
+    Type(0, "200");
+    dialog.OnOkButton();  // Enter: the focus is still in the field
+    stayedOpen = dialog.IsModal();
+    EXPECT_EQ(Fields()[0], "97");
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  dialog.ShowModal();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Please input a num between 40 and 100 !"});
+  EXPECT_EQ(testsupport::ReadFile(SettingsFile()), "[setup]\r\nSaturationsHigh=97\r\n");
+}
+
+TEST_F(AnalysisSetupTest, AFieldOutOfRangeLeftByClosingSaysNothing) {
+  ASSERT_TRUE(created);
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_edits[0]->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
+    Type(0, "200");
+    dialog.EndModal(wxID_CANCEL);  // Cancel or Escape
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  Leave(0);  // the focus leaves the field as the dialog goes
+  testsupport::Pump();
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(AnalysisSetupTest, OkAfterALeaveThatRestoredStopsOnceThenWrites) {
+  ASSERT_TRUE(created);
+  int oks = 0;
+  testsupport::WhenModal(&dialog, [&] {
+    Type(0, "200");
+    Leave(0);  // the mouse on OK takes the focus first
+    dialog.OnOkButton();
+    oks += dialog.IsModal();
+    dialog.OnOkButton();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_EQ(oks, 1);
+  EXPECT_EQ(platform::ReadSetting("SaturationsHigh", -1), 94);
+}
+
+// Both settings dialogs: OK with a settings file that cannot be written.
+TEST_F(DialogsTest, SettingsThatCannotBeSavedAreReportedAndTheDialogStaysOpen) {
+  MakeSettingsUnwritable();
+  const std::vector<std::function<wxDialog*()>> dialogs = {
+      [] {
+        auto* d = new CAnalysisSetup;
+        d->Create();
+        return d;
+      },
+      [] {
+        auto* d = new CDlgUnitSetup;
+        d->Create();
+        return d;
+      }};
+  for (const auto& make : dialogs) {
+    sink.shown.clear();
+    wxDialog* dialog = make();
+    bool stayedOpen = false;
+    testsupport::WhenModal(dialog, [&] {
+      if (auto* analysis = dynamic_cast<CAnalysisSetup*>(dialog)) {
+        analysis->m_edits[0]->SetValue("96");
+        analysis->OnOkButton();
+        EXPECT_EQ(analysis->m_edits[0]->GetValue(), "96");  // nothing typed is lost
+      } else {
+        auto* units = dynamic_cast<CDlgUnitSetup*>(dialog);
+        units->m_radios[1]->SetValue(true);
+        units->OnOkButton();
+        EXPECT_TRUE(units->m_radios[1]->GetValue());
+      }
+      stayedOpen = dialog->IsModal();
+      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    });
+    dialog->ShowModal();
+    dialog->Destroy();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_NE(sink.shown[0].text.find(SettingsFile()), std::string::npos) << sink.shown[0].text;
+    EXPECT_NE(sink.shown[0].text.find("could not be saved"), std::string::npos);
+  }
+}
+
 // ---- Unit setup ----
 
 struct UnitCase {
@@ -360,6 +475,7 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
     testsupport::Pump();
     EXPECT_EQ(wxWindow::FindFocus(), dialog.m_editTitle);
     dialog.OnOK();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   ASSERT_EQ(sink.shown.size(), 1u);
@@ -368,16 +484,69 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
   EXPECT_EQ(dialog.m_strTitle, std::string(60, 'T'));
 }
 
-TEST_F(ModifyTitleTest, OkTakesTheTextAsTypedAndLeavingAShortTitleSaysNothing) {
+TEST_F(ModifyTitleTest, LeavingAShortTitleSaysNothingAndOkTakesIt) {
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetValue("Sleep study");
     dialog.OnKillFocusTitle();
-    dialog.m_editTitle->SetValue(std::string(61, 'L'));  // never left: OK takes it whole
     dialog.OnOK();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   EXPECT_TRUE(sink.shown.empty());
-  EXPECT_EQ(dialog.m_strTitle, std::string(61, 'L'));
+  EXPECT_EQ(dialog.m_strTitle, "Sleep study");
+}
+
+TEST_F(ModifyTitleTest, EnterWithALongTitleCutsItWhileTheDialogIsOpen) {
+  bool stayedOpen = false;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_editTitle->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
+    dialog.m_editTitle->SetValue(std::string(61, 'L'));
+    dialog.OnOK();  // Enter: the focus is still in the field
+    stayedOpen = dialog.IsModal();
+    dialog.OnOK();  // the cut title, as the user now sees it
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].stringId, 165);
+  EXPECT_EQ(dialog.m_strTitle, std::string(60, 'L'));
+}
+
+TEST_F(ModifyTitleTest, ATitleWithCharactersTheFilesCannotHoldIsRefusedAtOk) {
+  dialog.m_strTitle = "Report Title";
+  bool stayedOpen = false;
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_editTitle->SetValue(wxString::FromUTF8("\xe6\x9d\xb1\xe4\xba\xac night"));
+    dialog.OnOK();
+    stayedOpen = dialog.IsModal();
+    EXPECT_EQ(dialog.m_editTitle->GetValue().utf8_string(), "\xe6\x9d\xb1\xe4\xba\xac night");
+    dialog.m_editTitle->SetValue("Tokyo night");
+    dialog.OnOK();
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_NE(sink.shown[0].text.find("report title"), std::string::npos);
+  EXPECT_NE(sink.shown[0].text.find("\xe6\x9d\xb1\xe4\xba\xac"), std::string::npos);
+  EXPECT_EQ(dialog.m_strTitle, "Tokyo night");
+}
+
+TEST_F(ModifyTitleTest, CancelWithALongTitleSaysNothing) {
+  testsupport::WhenModal(&dialog, [&] {
+    dialog.m_editTitle->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
+    dialog.m_editTitle->SetValue(std::string(61, 'L'));
+    dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_editTitle->GetId());
+  leave.SetEventObject(dialog.m_editTitle);
+  dialog.m_editTitle->GetEventHandler()->ProcessEvent(leave);
+  testsupport::Pump();
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 // ---- About ----

@@ -190,6 +190,40 @@ TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldWhileTheDialogIsShown) {
   EXPECT_EQ(dialog.m_editName->GetValue().length(), 31u);
 }
 
+TEST_F(PatientDialogTest, OpensWithTheFocusOnTheGenderList) {
+  testsupport::SetMetricPatient(5, "Ann");
+  wxWindow* focus = nullptr;
+  wxWindow* gender = nullptr;
+  WhenPatientDialogModal([&](CPatientInfo& dialog) {
+    gender = dialog.m_comboGender;
+    testsupport::PumpUntil([&] { return wxWindow::FindFocus() != nullptr; });
+    Pump();
+    focus = wxWindow::FindFocus();
+    dialog.EndModal(wxID_CANCEL);
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  EXPECT_EQ(focus, gender);
+}
+
+TEST_F(PatientDialogTest, ANameTheFileCannotHoldIsRefusedAndNothingIsStored) {
+  SetUnits(1);
+  testsupport::SetMetricPatient(5, "Ann");
+  bool stayedOpen = false;
+  WhenPatientDialogModal([&](CPatientInfo& dialog) {
+    dialog.m_editName->ChangeValue(wxString::FromUTF8("\xe6\x9d\xb1\xe4\xba\xac Ann"));
+    Click(dialog, wxID_OK);
+    stayedOpen = dialog.IsModal();
+    EXPECT_EQ(dialog.m_editName->GetValue().utf8_string(), "\xe6\x9d\xb1\xe4\xba\xac Ann");
+    dialog.EndModal(wxID_CANCEL);
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_NE(shown()[0].text.find("\xe6\x9d\xb1\xe4\xba\xac"), std::string::npos);
+  EXPECT_STREQ(g_patient.name, "Ann");
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
 TEST_F(PatientDialogTest, EnterSavesTheInfoWhereverTheFocusIs) {
   SetUnits(1);
   testsupport::SetMetricPatient(5, "");
