@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bluetooth/BlueToothIO.h"
@@ -166,17 +167,21 @@ class OxisimCapture : public ::testing::Test {
     return ids;
   }
 
-  // The samples of the first `frames` frames (all when -1), ID by ID.
+  // The samples of the first `frames` frames (all when -1), ID by ID, in the
+  // order they arrive: newest first for the models that keep them so.
   std::vector<oxisim::Samples> Expected(int frames) const {
     std::size_t left = frames < 0 ? SIZE_MAX : static_cast<std::size_t>(frames) * kGroups;
     std::vector<oxisim::Samples> out;
-    for (const oxisim::Samples& id : config_.ids) {
+    for (oxisim::Samples id : config_.ids) {
+      if (NewestFirst(config_.model)) std::reverse(id.begin(), id.end());
       const std::size_t n = std::min(left, id.size());
       out.emplace_back(id.begin(), id.begin() + static_cast<std::ptrdiff_t>(n));
       left -= n;
     }
     return out;
   }
+
+  static bool NewestFirst(int model) { return model == 1 || model == 3 || model == 4 || model == 11; }
 
   std::vector<oxisim::LoggedPacket> Packets(std::uint8_t command) const {
     std::vector<oxisim::LoggedPacket> out;
@@ -281,9 +286,17 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   ASSERT_EQ(recordings::g_sampleCount, static_cast<std::int32_t>(first.size()));
   // These models send an ID newest sample first, so "Done" copies it in
   // reverse of the order it came in.
-  const bool reverse = c.model == 1 || c.model == 3 || c.model == 4 || c.model == 11;
+  const bool reverse = NewestFirst(c.model);
   for (std::size_t i = 0; i < first.size(); i += 37)
     ExpectSameSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
+  // Whatever order the model sends, the recording shown runs forward in time.
+  for (std::int32_t i = 1; i < recordings::g_sampleCount; ++i) {
+    const auto& a = recordings::g_samples[i - 1];
+    const auto& b = recordings::g_samples[i];
+    ASSERT_LE(std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second),
+              std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second))
+        << "sample " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Oxisim, DownloadEnds, ::testing::ValuesIn(kCases),

@@ -34,7 +34,9 @@ TEST_P(HostTest, DeviceInformationCountsAndAFrame) {
   config.baud = 115200;
   config.second_count = 0x12345;  // the host reads only the low half
   config.third_count = 7;
-  const oxisim::Samples expected = config.ids[0];
+  // Models 1, 3, 4 and 11 keep an ID newest sample first and send it so.
+  oxisim::Samples expected = config.ids[0];
+  if (model == 1 || model == 3 || model == 4 || model == 11) std::reverse(expected.begin(), expected.end());
   Rig rig(config, link);
   ASSERT_TRUE(rig.host.ok());
 

@@ -32,7 +32,13 @@ Device::Device(Config config) : config_(std::move(config)) {
 
 void Device::Flatten() {
   all_.clear();
-  for (const Samples& id : config_.ids) all_.insert(all_.end(), id.begin(), id.end());
+  const bool newestFirst = ModelSendsNewestFirst(config_.model);
+  for (const Samples& id : config_.ids) {
+    if (newestFirst)
+      all_.insert(all_.end(), id.rbegin(), id.rend());
+    else
+      all_.insert(all_.end(), id.begin(), id.end());
+  }
 }
 
 std::uint32_t Device::FrameCountLocked() const {

@@ -72,6 +72,7 @@ std::optional<Sample> DecodeGroup(const std::array<std::uint8_t, kGroupSize>& g)
 
 bool ModelReversesGroups(int model) { return model == 1 || model == 3 || model == 4; }
 bool ModelSwapsFrameIndex(int model) { return model == 3; }
+bool ModelSendsNewestFirst(int model) { return model == 1 || model == 3 || model == 4 || model == 11; }
 
 Clock UnpackClock(std::uint32_t v) {
   auto bits = [v](int shift, int width) { return static_cast<int>((v >> shift) & ((1u << width) - 1)); };

@@ -64,6 +64,8 @@ std::optional<Sample> DecodeGroup(const std::array<std::uint8_t, kGroupSize>& no
 bool ModelReversesGroups(int model);
 // Serial link with this model: the frame index travels low byte first.
 bool ModelSwapsFrameIndex(int model);
+// This model keeps each ID newest sample first and sends it in that order.
+bool ModelSendsNewestFirst(int model);
 
 // The clock value of the two set-time commands: bits 0-5 year - 2000,
 // 6-9 month, 10-14 day, 15-19 hour, 20-25 minute, 26-31 second.
