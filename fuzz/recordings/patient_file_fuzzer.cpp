@@ -1,9 +1,11 @@
 // The patient-file reader on any file content: the first byte picks the ID,
-// the rest is the file. A whole record is taken as it stands, anything else
-// leaves the patient alone; either way the patient block can be written.
+// the rest is the file. The record's bytes the file holds replace the start
+// of the patient, the rest stays as it was; either way the patient block can
+// be written.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::size_t offset = static_cast<std::size_t>(id - 1) * kPatientRecordSize;
   PatientRecord expected = before;
-  if (IsValidId(id) && size - 1 >= offset + kPatientRecordSize)
-    std::memcpy(&expected, data + 1 + offset, kPatientRecordSize);
+  if (IsValidId(id) && size - 1 > offset)
+    std::memcpy(&expected, data + 1 + offset, std::min(kPatientRecordSize, size - 1 - offset));
   if (IsValidId(id) && expected.id == 0) expected.id = id;
   if (std::memcmp(&g_patient, &expected, sizeof expected) != 0) __builtin_trap();
 
