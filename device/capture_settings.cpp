@@ -1,22 +1,17 @@
 #include "device/capture_settings.h"
 
-#include "platform/profile.h"
+#include "recordings/settings.h"
 
 namespace device {
 
-std::string ReadDefaultCom() {
-  return platform::GetProfileString(platform::kSettingsFile, platform::kSettingsSection,
-                                    kDefaultComKey, "", kDefaultComBufferSize);
-}
+std::string ReadDefaultCom() { return recordings::settings::Read(recordings::settings::kDefaultCom); }
 
 void WriteDefaultCom(const std::string& portName) {
-  platform::WriteProfileString(platform::kSettingsFile, platform::kSettingsSection,
-                               kDefaultComKey, portName);
+  recordings::settings::Write(recordings::settings::kDefaultCom, portName);
 }
 
 void WritePortChoice(const std::string& portName) {
-  platform::WriteProfileString(platform::kSettingsFile, platform::kSettingsSection, kPortKey,
-                               portName);
+  recordings::settings::Write(recordings::settings::kPort, portName);
 }
 
 }  // namespace device

@@ -1,14 +1,9 @@
-// The capture's keys in section "setup" of the settings file, each named once.
+// The capture's keys in section "setup" of the settings file.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace device {
-
-inline constexpr const char* kDefaultComKey = "DefaultCOM";  // the port that answered last
-inline constexpr std::size_t kDefaultComBufferSize = 10;      // at most 9 characters are read
-inline constexpr const char* kPortKey = "port";               // written by the manual port choice
 
 std::string ReadDefaultCom();
 // The result is not examined by the searches: a settings file that cannot be

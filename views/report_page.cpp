@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "platform/profile.h"
 #include "recordings/model.h"
+#include "recordings/settings.h"
 #include "views/header_block.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
@@ -34,7 +34,8 @@ std::string PerHour(float value) {
 }  // namespace
 
 EventDefinitions ReadEventDefinitions() {
-  return {platform::ReadSetting("DesaturationsEvent", 4), platform::ReadSetting("PulseEvent", 6)};
+  namespace settings = recordings::settings;
+  return {settings::Read(settings::kDesaturationsEvent), settings::Read(settings::kPulseEvent)};
 }
 
 Rect ReportPage::Sheet(const Rect& rcDraw, bool printing) {
