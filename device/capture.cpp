@@ -21,8 +21,8 @@ std::string Format(const char* format, int value) {
 // "ID %3d     total %10d Groups": the ID sits in characters 3 to 6.
 std::string IdLine(int id, int count) {
   const platform::StringTable& strings = platform::AppStrings();
-  return Format("ID %3d     ", id) + strings.Get(kTextTotal) + Format(" %10d ", count) +
-         strings.Get(kTextGroups);
+  return Format("ID %3d     ", id) + strings.Get(res::str::kTextTotal) + Format(" %10d ", count) +
+         strings.Get(res::str::kTextGroups);
 }
 
 int IdOfLine(std::string line) {
@@ -64,7 +64,7 @@ bool CaptureSession::OnInitDialog(const PortEnumerator& ports) {
 }
 
 void CaptureSession::OnStart() {
-  if (m_buttons.startText != kTextStart) {
+  if (m_buttons.startText != res::str::kTextStart) {
     TakeSelectedId();
     return;
   }
@@ -76,15 +76,15 @@ void CaptureSession::OnStart() {
   switch (m_nConnectState) {
     case CONNECT_SYNC_ERROR:
       ChangeButtons(enableIdle);
-      platform::MessageBoxId(kMsgSyncError);
+      platform::MessageBoxId(res::str::kMsgSyncError);
       break;
     case CONNECT_NO_DEVICE:
       ChangeButtons(enableIdle);
-      platform::MessageBoxId(kMsgNoDevice);
+      platform::MessageBoxId(res::str::kMsgNoDevice);
       break;
     case CONNECT_NO_DATA:
       ChangeButtons(enableIdle);
-      platform::MessageBoxId(kMsgNoData);
+      platform::MessageBoxId(res::str::kMsgNoData);
       OnStop();
       break;
     case CONNECT_OK: {
@@ -93,8 +93,8 @@ void CaptureSession::OnStart() {
       StartDownload();
       // Shown while the download runs; its events are handled meanwhile.
       const platform::StringTable& strings = platform::AppStrings();
-      platform::MessageBoxText(strings.Get(kMsgConnectSucceeded) + Format(" %d ", m_nTotalCount) +
-                               strings.Get(kTextFrames));
+      platform::MessageBoxText(strings.Get(res::str::kMsgConnectSucceeded) + Format(" %d ", m_nTotalCount) +
+                               strings.Get(res::str::kTextFrames));
       break;
     }
     default:
@@ -105,7 +105,7 @@ void CaptureSession::OnStart() {
 void CaptureSession::TakeSelectedId() {
   const int line = m_view.SelectedIdLine();
   if (line < 0 || line >= static_cast<int>(m_idLines.size())) {
-    platform::MessageBoxId(kMsgSelectId);
+    platform::MessageBoxId(res::str::kMsgSelectId);
     return;
   }
   recordings::MakeIdCurrent(IdOfLine(m_idLines[static_cast<std::size_t>(line)]));
@@ -155,7 +155,7 @@ void CaptureSession::OnDownloadFinished(int endMessageId) {
     m_view.DataListed();
     ChangeButtons([](CaptureButtons& b) { b.deleteData = true; });
   }
-  ChangeButtons([](CaptureButtons& b) { b.startText = kTextDone; });
+  ChangeButtons([](CaptureButtons& b) { b.startText = res::str::kTextDone; });
   OnStop();
   ChangeButtons([](CaptureButtons& b) {
     b.stop = false;
@@ -190,7 +190,7 @@ void CaptureSession::OnStop() {
 }
 
 void CaptureSession::OnCancelButton() {
-  if (m_buttons.startText == kTextStart && !m_buttons.start) {
+  if (m_buttons.startText == res::str::kTextStart && !m_buttons.start) {
     OnStop();
   } else if (m_com.IsOpen()) {
     m_com.Close();

@@ -17,7 +17,7 @@
 #include "device/device_search.h"
 #include "device/download.h"
 #include "device/frame_parser.h"
-#include "device/message_ids.h"
+#include "res/ids.h"
 
 namespace device {
 
@@ -34,7 +34,7 @@ struct CaptureButtons {
   bool stop = false;
   bool deleteData = true;
   bool setDateAndTime = true;
-  int startText = kTextStart;  // or kTextDone
+  int startText = res::str::kTextStart;  // or res::str::kTextDone
   bool operator==(const CaptureButtons&) const = default;
 };
 

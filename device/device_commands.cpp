@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "device/message_ids.h"
 #include "platform/messages.h"
 #include "recordings/settings.h"
 #include "res/ids.h"
@@ -83,7 +82,7 @@ void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
     if (bluetooth.IsConnected() == 0) return;
     bluetooth.ConnectSocket();
     if (!m_session.ReadDeviceInfo()) return;
-    if (!SendDateTime(m_session.m_strDefaultCom, bytes)) platform::MessageBoxId(kMsgSetTimeError);
+    if (!SendDateTime(m_session.m_strDefaultCom, bytes)) platform::MessageBoxId(res::str::kMsgSetTimeError);
     return;
   }
   const int listCandidates = ListCandidates(m_session);
@@ -95,11 +94,11 @@ void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
         foundByScan = fromLists > listCandidates;
         return DeviceAnswersOn(name);
       });
-  if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(kMsgNoDevice);
+  if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(res::str::kMsgNoDevice);
   if (found != WalkResult::Found) return;
   if (SendDateTime(m_session.m_strDefaultCom, bytes)) return;
   if (foundByScan) m_session.OnStop();
-  platform::MessageBoxId(kMsgSetTimeError);
+  platform::MessageBoxId(res::str::kMsgSetTimeError);
 }
 
 bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& bytes) {
@@ -114,12 +113,12 @@ bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& by
   if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
 
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_2, bytes[2], bytes[3]))) {
-    if (serial) platform::MessageBoxId(kMsgWriteFailed);
+    if (serial) platform::MessageBoxId(res::str::kMsgWriteFailed);
     return false;
   }
   m_session.GetPauses().Sleep(kSetTimeAckPause);
   if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
-  platform::MessageBoxId(kMsgSetTimeSucceeded);
+  platform::MessageBoxId(res::str::kMsgSetTimeSucceeded);
   return true;
 }
 
@@ -144,7 +143,7 @@ void DeviceCommands::FindPortForDelete(int userId, int dataType) {
   if (found == WalkResult::Found) return;
   // The last candidate that opened without an answer is not left open.
   if (m_session.m_com.IsOpen()) m_session.m_com.Close();
-  if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(kMsgNoDevice);
+  if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(res::str::kMsgNoDevice);
 }
 
 bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataType) {
@@ -158,7 +157,7 @@ bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataT
     if (m_session.m_nTotalCount > 0) {
       DeleteDeviceData(userId, dataType);
     } else {
-      platform::MessageBoxId(kMsgNoData);
+      platform::MessageBoxId(res::str::kMsgNoData);
     }
   }
   m_session.OnStop();
@@ -176,7 +175,7 @@ bool DeviceCommands::DeleteDeviceData(int userId, int dataType) {
     m_box.Show();
     acknowledged = WaitForAck();
   }
-  platform::MessageBoxId(acknowledged ? kMsgDataCleared : kMsgDeleteError);
+  platform::MessageBoxId(acknowledged ? res::str::kMsgDataCleared : res::str::kMsgDeleteError);
   return acknowledged;
 }
 

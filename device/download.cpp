@@ -3,7 +3,7 @@
 #include <array>
 #include <chrono>
 
-#include "device/message_ids.h"
+#include "res/ids.h"
 #include "recordings/device_models.h"
 #include "recordings/model.h"
 
@@ -11,8 +11,8 @@ namespace device {
 
 int MessageFor(RequestEnd end) {
   switch (end) {
-    case RequestEnd::WriteFailed: return kMsgWriteFailed;
-    case RequestEnd::NotConnected: return kMsgNotConnected;
+    case RequestEnd::WriteFailed: return res::str::kMsgWriteFailed;
+    case RequestEnd::NotConnected: return res::str::kMsgNotConnected;
     case RequestEnd::Normal: break;
   }
   return 0;
@@ -20,9 +20,9 @@ int MessageFor(RequestEnd end) {
 
 int MessageFor(ReceiveEnd end) {
   switch (end) {
-    case ReceiveEnd::NotConnected: return kMsgNotConnected;
-    case ReceiveEnd::Timeout: return kMsgReadTimeout;
-    case ReceiveEnd::Overflow: return kMsgReadOverflow;
+    case ReceiveEnd::NotConnected: return res::str::kMsgNotConnected;
+    case ReceiveEnd::Timeout: return res::str::kMsgReadTimeout;
+    case ReceiveEnd::Overflow: return res::str::kMsgReadOverflow;
     case ReceiveEnd::Normal: break;
   }
   return 0;
@@ -63,7 +63,7 @@ void DownloadThreads::FrameComplete(std::int32_t framesReceived) {
   Post(DownloadEvent::Kind::Progress, framesReceived);
 }
 
-void DownloadThreads::SampleBufferFailed() { Post(DownloadEvent::Kind::Message, kMsgNewMemoryError); }
+void DownloadThreads::SampleBufferFailed() { Post(DownloadEvent::Kind::Message, res::str::kMsgNewMemoryError); }
 
 void DownloadThreads::RequestThreadProc() {
   const bool lowFirst =

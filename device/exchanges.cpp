@@ -1,6 +1,6 @@
 #include "device/exchanges.h"
 
-#include "device/message_ids.h"
+#include "res/ids.h"
 #include "recordings/device_models.h"
 #include "platform/messages.h"
 #include "recordings/model.h"
@@ -49,7 +49,7 @@ void DeviceExchanges::RequestCounts() {
   Reply reply;
   if (CollectReply(reply) == 0) {
     if (!m_link.Send(request)) {
-      platform::MessageBoxId(kMsgWriteFailed);
+      platform::MessageBoxId(res::str::kMsgWriteFailed);
       m_nConnectState = CONNECT_SYNC_ERROR;
       // The serial link still listens for a late reply; Bluetooth gives up.
       if (!Link::IsSerial()) return;

@@ -69,7 +69,7 @@ TEST_F(CaptureLogic, ButtonsWhileDownloadingAndWhenFinished) {
   EXPECT_EQ(view.range, 3);
   ASSERT_TRUE(RunUntilDone());
   device::CaptureButtons finished;
-  finished.startText = device::kTextDone;
+  finished.startText = res::str::kTextDone;
   EXPECT_EQ(view.buttons, finished);
   EXPECT_EQ(view.dataListed, 1);
 }

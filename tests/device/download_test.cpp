@@ -146,7 +146,7 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     EXPECT_EQ(view.progress[view.progress.size() - 2], announced);
     EXPECT_EQ(recordings::g_idSampleCount[0], SentOf(1, c.framesKept));
     EXPECT_EQ(recordings::g_idSampleCount[6], SentOf(7, c.framesKept));
-    EXPECT_EQ(view.buttons.startText, device::kTextDone);
+    EXPECT_EQ(view.buttons.startText, res::str::kTextDone);
     EXPECT_FALSE(dev.PortOpen());
     ASSERT_FALSE(view.lines.empty());
     EXPECT_EQ(TakeLine(0), 1);
@@ -171,7 +171,7 @@ TEST_F(FakeDeviceDownload, NoDataEndsTheConnection) {
   EXPECT_EQ(ShownIds(), (std::vector<int>{144}));
   EXPECT_FALSE(session->Downloading());
   EXPECT_TRUE(view.lines.empty());
-  EXPECT_EQ(view.buttons.startText, device::kTextStart);
+  EXPECT_EQ(view.buttons.startText, res::str::kTextStart);
   EXPECT_TRUE(view.buttons.start);
   EXPECT_EQ(dev.CountReceived(0xF3), 2);
   EXPECT_FALSE(dev.PortOpen());
@@ -203,7 +203,7 @@ TEST_F(FakeDeviceStop, StopEndsBothWorkersWithoutAMessage) {
   RunToSilence();
   session->OnStop();
   ExpectStoppedQuietly();
-  EXPECT_EQ(view.buttons.startText, device::kTextStart);
+  EXPECT_EQ(view.buttons.startText, res::str::kTextStart);
   EXPECT_TRUE(view.buttons.start);
   EXPECT_FALSE(view.buttons.stop);
   EXPECT_EQ(view.progress.back(), 0);

@@ -78,22 +78,22 @@ const Case kCases[] = {
     {"Model11", 11, Via::Pty, nullptr, -1, {}, -1},
     {"Model3OverBluetooth", 3, Via::Tcp, nullptr, -1, {}, -1},
     {"Model2OverBluetooth", 2, Via::Tcp, nullptr, -1, {}, -1},
-    {"RequestWriteFails", 2, Via::Pty, nullptr, 5, {device::kMsgWriteFailed, device::kMsgReadTimeout}, 5},
+    {"RequestWriteFails", 2, Via::Pty, nullptr, 5, {res::str::kMsgWriteFailed, res::str::kMsgReadTimeout}, 5},
     {"FrameNeverComes", 2, Via::Pty,
-     [](oxisim::Config& c) { c.frames.drop[4] = oxisim::kAlways; }, -1, {device::kMsgReadTimeout}, 4},
+     [](oxisim::Config& c) { c.frames.drop[4] = oxisim::kAlways; }, -1, {res::str::kMsgReadTimeout}, 4},
     {"ThreeIdleTimeOutsAbsorbed", 1, Via::Pty,
      [](oxisim::Config& c) { c.frames.drop[3] = 3; }, -1, {}, -1},
     {"ReadOverflow", 2, Via::Pty,
      [](oxisim::Config& c) { c.replies[device::CMD_READ_FRAME].stray.assign(9000, 0x11); }, -1,
-     {device::kMsgReadOverflow}, 0},
+     {res::str::kMsgReadOverflow}, 0},
     {"LastFrameEarly", 2, Via::Pty,
      [](oxisim::Config& c) { c.frames.status_at[6] = 0xFFFE; }, -1, {}, 7},
     {"NoMoreFramesEarly", 11, Via::Pty,
      [](oxisim::Config& c) { c.frames.status_at[2] = 0xFFFC; }, -1, {}, 3},
     {"SerialLinkVanishes", 2, Via::Pty,
-     [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {device::kMsgReadTimeout}, 8},
+     [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {res::str::kMsgReadTimeout}, 8},
     {"BluetoothLinkVanishes", 2, Via::Tcp,
-     [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {device::kMsgNotConnected}, 8},
+     [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {res::str::kMsgNotConnected}, 8},
 };
 
 // A capture with the real links against a simulated oximeter.
@@ -249,7 +249,7 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   ASSERT_EQ(view.lines.size(), lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(view.lines[i].rfind(lines[i], 0), 0u) << view.lines[i];
   EXPECT_FALSE(com.IsOpen());
-  EXPECT_EQ(view.buttons.startText, device::kTextDone);
+  EXPECT_EQ(view.buttons.startText, res::str::kTextDone);
 
   // The port was closed after two stops (which a vanished link cannot
   // carry); the bytes the program sent.
@@ -340,7 +340,7 @@ TEST_F(OxisimCapture, ADeviceWithNoRecordsSaysNoData) {
   oxisim::Config config = Night(2);
   config.ids.clear();
   Start(std::move(config), Via::Pty);
-  EXPECT_EQ(Shown(), std::vector<int>{device::kMsgNoData});
+  EXPECT_EQ(Shown(), std::vector<int>{res::str::kMsgNoData});
   EXPECT_FALSE(session->Downloading());
   EXPECT_EQ(Packets(device::CMD_READ_FRAME).size(), 0u);
   EXPECT_EQ(Packets(device::CMD_STOP).size(), 2u);
