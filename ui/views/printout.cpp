@@ -1,13 +1,14 @@
 #include "ui/views/printout.h"
 
-#include "ui/views/view_base.h"
+#include <utility>
 
 namespace {
 // Drawing units on paper: 96 to the inch, as on a common screen.
 constexpr int kUnitsPerInch = 96;
 }  // namespace
 
-CViewPrintout::CViewPrintout(CQV410ViewBase* view) : wxPrintout("Pulvane-KR-KRZ"), view_(view) {}
+CViewPrintout::CViewPrintout(DrawPage drawPage)
+    : wxPrintout("Pulvane-KR-KRZ"), drawPage_(std::move(drawPage)) {}
 
 void CViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) {
   *minPage = *maxPage = *selFrom = *selTo = 1;
@@ -24,7 +25,7 @@ views::Rect CViewPrintout::PrintRect() const {
 
 bool CViewPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
-  if (!dc || !view_ || page != 1) return false;
+  if (!dc || !drawPage_ || page != 1) return false;
   const views::Rect rect = PrintRect();
   if (rect.Width() <= 0 || rect.Height() <= 0) return false;
   if (IsPreview()) {
@@ -37,6 +38,6 @@ bool CViewPrintout::OnPrintPage(int page) {
     dc->SetUserScale(double(ppiX) / kUnitsPerInch, double(ppiY) / kUnitsPerInch);
   }
   dc->SetDeviceOrigin(0, 0);
-  view_->DrawPage(*dc, rect);
+  drawPage_(*dc, rect);
   return true;
 }

@@ -1,15 +1,19 @@
 // The one printed page of a view, on paper and in the print preview.
 #pragma once
 
+#include <functional>
+
 #include <wx/print.h>
 
 #include "views/canvas.h"
 
-class CQV410ViewBase;
-
 class CViewPrintout : public wxPrintout {
  public:
-  explicit CViewPrintout(CQV410ViewBase* view);
+  // Draws the view's picture on a paper or preview DC into the page's
+  // rectangle in 1/96 inch.
+  using DrawPage = std::function<void(wxDC& dc, const views::Rect& rcPrint)>;
+
+  explicit CViewPrintout(DrawPage drawPage);
 
   bool HasPage(int page) override { return page == 1; }
   void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override;
@@ -20,5 +24,5 @@ class CViewPrintout : public wxPrintout {
   views::Rect PrintRect() const;
 
  private:
-  CQV410ViewBase* view_;
+  DrawPage drawPage_;
 };

@@ -166,7 +166,7 @@ void CQV410ViewBase::DrawPage(wxDC& dc, const views::Rect& rcPrint) {
 
 wxPrintout* CQV410ViewBase::OnCreatePrintout() {
   if (wxDocManager* manager = GetDocumentManager()) ApplyPrintSetup(*manager);
-  return new CViewPrintout(this);
+  return new CViewPrintout([this](wxDC& dc, const views::Rect& rcPrint) { DrawPage(dc, rcPrint); });
 }
 
 void CQV410ViewBase::Post(const views::PageInfo& info) {
