@@ -16,6 +16,12 @@ wxRect WorkArea(const wxWindow* window) {
 
 void ShowMaximized(wxTopLevelWindow* window) {
   window->SetSize(WorkArea(window));
+  // The same size once more as a client size: wxGTK then shows the window at
+  // once. A size given only as a whole makes it hold the first show until the
+  // window manager reports its frame sizes, and GTK then lays the menu, tool
+  // and status bars out in the 2 by 1 pixels the held window was realised at
+  // ("Negative content width" from the tool bar).
+  window->SetClientSize(window->GetClientSize());
   window->Maximize();
   window->Show();
 }
@@ -35,10 +41,13 @@ void KeepUsableWhenRestored(wxTopLevelWindow* window, const wxSize& minClientSiz
     *wasMaximized = maximized;
     if (!restored) return;
     // Maximised before it was first shown, the window has no size of its own
-    // to return to, and the window manager brings it back at its smallest.
+    // to return to: the window manager brings it back at its smallest, or at
+    // the whole work area, where the restore would seem to do nothing.
     const wxRect area = WorkArea(window);
     const wxSize size = window->GetSize();
-    if (size.x < area.width / 2 || size.y < area.height / 2)
+    const bool tooSmall = size.x < area.width / 2 || size.y < area.height / 2;
+    const bool fillsArea = size.x >= area.width && size.y >= area.height;
+    if (tooSmall || fillsArea)
       window->CallAfter([window, area] { window->SetSize(RestoredRect(area)); });
   });
 }

@@ -13,6 +13,6 @@ wxRect RestoredRect(const wxRect& workArea);
 
 // Keeps `window` usable when it leaves the maximised state: it never gets
 // smaller than `minClientSize` inside its menu, tool and status bars, and a
-// window that comes back from maximised at less than half the work area
-// takes RestoredRect instead.
+// window that comes back from maximised at less than half the work area, or
+// at all of it, takes RestoredRect instead.
 void KeepUsableWhenRestored(wxTopLevelWindow* window, const wxSize& minClientSize);

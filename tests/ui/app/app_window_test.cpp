@@ -1,4 +1,5 @@
 // The real application object, main frame and documents, under a display.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <glib.h>
+#include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -40,6 +42,7 @@
 #include "recordings/model.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wx_test_main.h"
+#include "tests/ui/app/window_manager.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
 
@@ -221,14 +224,21 @@ TEST_F(AppTest, ToolBarGlyphsAndTheAboutPictureShowNoGreySquare) {
   about.Destroy();
 }
 
-// Counts the toolkit's critical messages for as long as it lives.
+// Counts the toolkit's messages of `levels` (its criticals unless told) for
+// as long as it lives. Criticals come through the old log handlers; GTK's
+// layout warnings are structured and only reach the log writer.
 class ToolkitCriticals {
  public:
-  ToolkitCriticals() {
-    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject"})
-      handlers_.push_back({domain, g_log_set_handler(domain, G_LOG_LEVEL_CRITICAL, &Count, this)});
+  explicit ToolkitCriticals(int levels = G_LOG_LEVEL_CRITICAL) : levels_(levels) {
+    for (const char* domain : kDomains)
+      handlers_.push_back(
+          {domain, g_log_set_handler(domain, static_cast<GLogLevelFlags>(levels), &Count, this)});
+    static const bool writerSet = (g_log_set_writer_func(&Write, nullptr, nullptr), true);
+    (void)writerSet;
+    listening_ = this;
   }
   ~ToolkitCriticals() {
+    listening_ = nullptr;
     for (const auto& [domain, id] : handlers_) g_log_remove_handler(domain, id);
   }
   ToolkitCriticals(const ToolkitCriticals&) = delete;
@@ -236,9 +246,31 @@ class ToolkitCriticals {
   std::vector<std::string> messages;
 
  private:
+  static constexpr const char* kDomains[] = {"Gtk", "Gdk", "GLib-GObject"};
+
   static void Count(const gchar*, GLogLevelFlags, const gchar* message, gpointer self) {
     static_cast<ToolkitCriticals*>(self)->messages.emplace_back(message);
   }
+  static GLogWriterOutput Write(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                gpointer data) {
+    if (listening_ && (level & listening_->levels_)) {
+      std::string domain, message;
+      for (gsize i = 0; i < count; ++i) {
+        const std::string key = fields[i].key;
+        if (key != "GLIB_DOMAIN" && key != "MESSAGE") continue;
+        const char* text = static_cast<const char*>(fields[i].value);
+        const std::string value = fields[i].length < 0 ? std::string(text)
+                                                       : std::string(text, fields[i].length);
+        (key == "MESSAGE" ? message : domain) = value;
+      }
+      if (std::find(std::begin(kDomains), std::end(kDomains), domain) != std::end(kDomains))
+        listening_->messages.push_back(message);
+    }
+    return g_log_writer_default(level, fields, count, data);
+  }
+
+  static inline ToolkitCriticals* listening_ = nullptr;
+  int levels_;
   std::vector<std::pair<const char*, guint>> handlers_;
 };
 
@@ -257,6 +289,39 @@ TEST_F(AppTest, StartingAndOpeningViewsRaisesNoToolkitCritical) {
   // size at all, which is what the toolkit complained of.
   const wxSize views = frame.GetClientWindow()->GetSize();
   EXPECT_EQ(views, frame.GetClientSize());
+}
+
+// The program under a window manager: wxGTK holds the frame's first show
+// until the manager reports the sizes of its decorations.
+class ManagedAppTest : public AppTest {
+ protected:
+  void SetUp() override {
+    if (!manager.Running()) GTEST_SKIP() << "no window manager (openbox) on this display";
+    AppTest::SetUp();
+    MakePatientFile();
+  }
+  // Starts the program and waits until the manager has maximised the frame.
+  bool StartMaximized() {
+    return Start() && PumpUntil([this] { return Frame().IsMaximized(); }, 5000);
+  }
+  testsupport::WindowManager manager;
+};
+
+TEST_F(ManagedAppTest, StartingRaisesNoToolkitCriticalOrWarning) {
+  ToolkitCriticals messages(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
+  ASSERT_TRUE(StartMaximized());
+  Pump();
+  EXPECT_EQ(messages.messages, std::vector<std::string>{});
+}
+
+TEST_F(ManagedAppTest, RestoringTheStartedFrameGivesMostOfTheWorkArea) {
+  ASSERT_TRUE(StartMaximized());
+  CMainFrame& frame = Frame();
+  const wxSize expected = RestoredRect(wxDisplay(0u).GetClientArea()).GetSize();
+  frame.Maximize(false);
+  PumpUntil([&] { return !frame.IsMaximized() && frame.GetSize() == expected; }, 5000);
+  EXPECT_FALSE(frame.IsMaximized());
+  EXPECT_EQ(frame.GetSize(), expected);
 }
 
 TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {
