@@ -1,6 +1,7 @@
 #include "ui/views/glyph_cache.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <cairo.h>
 
@@ -72,6 +73,8 @@ void GlyphCache::Render(wxUniChar c, Glyph& glyph) {
   for (int y = 0; y < mh; ++y)
     for (int x = 0; x < mw; ++x) data[y * stride + x] = image.GetGreen(left + x, top + y);
   cairo_surface_mark_dirty(mask);
+  glyph.width = mw;
+  glyph.height = mh;
   glyph.left = left - pad;
   glyph.top = top - pad;
 }
@@ -84,8 +87,52 @@ wxSize GlyphCache::Extent(const wxString& text) {
   return {(width + kSubsteps / 2) / kSubsteps, lineHeight_};
 }
 
+void GlyphCache::Compose(int left, int top, int width, int height) {
+  const int oldWidth = text_ ? cairo_image_surface_get_width(text_.get()) : 0;
+  const int oldHeight = text_ ? cairo_image_surface_get_height(text_.get()) : 0;
+  if (width > oldWidth || height > oldHeight) {
+    text_.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, oldWidth),
+                                           std::max(height, oldHeight)));
+    usedWidth_ = usedHeight_ = 0;  // a new surface starts clear
+  }
+  cairo_surface_t* mask = text_.get();
+  cairo_surface_flush(mask);
+  unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  const int clearWidth = std::max(width, usedWidth_);
+  for (int y = 0; y < std::max(height, usedHeight_); ++y)
+    std::fill_n(data + y * stride, clearWidth, 0);
+  for (const Placed& p : placed_) {
+    const Glyph& g = *p.glyph;
+    const unsigned char* from = cairo_image_surface_get_data(g.mask.get());
+    const int fromStride = cairo_image_surface_get_stride(g.mask.get());
+    for (int y = 0; y < g.height; ++y) {
+      unsigned char* row = data + (g.top - top + y) * stride + (p.x - left);
+      const unsigned char* src = from + y * fromStride;
+      // Neighbours that overlap keep the fuller coverage of each pixel.
+      for (int x = 0; x < g.width; ++x) row[x] = std::max(row[x], src[x]);
+    }
+  }
+  cairo_surface_mark_dirty(mask);
+  usedWidth_ = width;
+  usedHeight_ = height;
+}
+
 void GlyphCache::Draw(cairo_t* cr, const wxString& text, int x, int y, const wxColour& colour,
                       const wxColour* background) {
+  placed_.clear();
+  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+  int pen = 0;  // in 1/kSubsteps of a pixel from x
+  for (wxUniChar c : text) {
+    const Glyph& glyph = At(c);
+    if (glyph.mask) {
+      const int gx = (pen + kSubsteps / 2) / kSubsteps + glyph.left;
+      placed_.push_back({&glyph, gx});
+      left = std::min(left, gx), right = std::max(right, gx + glyph.width);
+      top = std::min(top, glyph.top), bottom = std::max(bottom, glyph.top + glyph.height);
+    }
+    pen += glyph.advance;
+  }
   cairo_save(cr);
   if (background) {
     const wxSize extent = Extent(text);
@@ -94,15 +141,13 @@ void GlyphCache::Draw(cairo_t* cr, const wxString& text, int x, int y, const wxC
     cairo_rectangle(cr, x, y, extent.x, extent.y);
     cairo_fill(cr);
   }
-  cairo_set_source_rgb(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
-  int pen = 0;  // in 1/kSubsteps of a pixel from x
-  for (wxUniChar c : text) {
-    const Glyph& glyph = At(c);
-    if (glyph.mask) {
-      const int gx = x + (pen + kSubsteps / 2) / kSubsteps + glyph.left;
-      cairo_mask_surface(cr, glyph.mask.get(), gx, y + glyph.top);
-    }
-    pen += glyph.advance;
+  if (!placed_.empty()) {
+    Compose(left, top, right - left, bottom - top);
+    cairo_set_source_rgb(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
+    // Only the part just composed: the rest of the kept mask is clear.
+    cairo_rectangle(cr, x + left, y + top, right - left, bottom - top);
+    cairo_clip(cr);
+    cairo_mask_surface(cr, text_.get(), x + left, y + top);
   }
   cairo_restore(cr);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -43,14 +44,29 @@ class GlyphCache {
     bool made = false;
     int advance = 0;       // in 1/kSubsteps of a pixel
     int left = 0, top = 0;  // of the mask, from the glyph's origin
+    int width = 0, height = 0;  // of the mask
     std::unique_ptr<cairo_surface_t, SurfaceFree> mask;  // null for a blank glyph
   };
   const Glyph& At(wxUniChar c);
   void Render(wxUniChar c, Glyph& glyph);
 
+  // Where a text's glyphs go in its mask.
+  struct Placed {
+    const Glyph* glyph;
+    int x;
+  };
+  // Builds the mask of the `placed_` glyphs, `width` by `height` from
+  // (left, top) of the text's origin, in `text_`.
+  void Compose(int left, int top, int width, int height);
+
   wxFont font_;
   int lineHeight_ = -1;
   std::array<Glyph, kLast - kFirst + 1> glyphs_;
+  // A text's glyphs are put together in one mask and painted at once: one
+  // fill per text, not one per glyph. Kept and grown between texts.
+  std::vector<Placed> placed_;
+  std::unique_ptr<cairo_surface_t, SurfaceFree> text_;
+  int usedWidth_ = 0, usedHeight_ = 0;  // the part of `text_` the last text inked
 };
 
 }  // namespace views
