@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <cairo.h>
+
 #include <wx/graphics.h>
 
 namespace views {
@@ -45,7 +47,7 @@ int FontCache::Get(const Font& font, wxDC& dc) {
     made = MakeFont(font, std::max(1, height * height / cell));
     dc.SetFont(made);
   }
-  fonts_.push_back({font, made, dc.GetFontMetrics(), {}});
+  fonts_.push_back({font, made, dc.GetFontMetrics(), {}, std::make_unique<GlyphCache>(made)});
   dc.SetFont(old.IsOk() ? old : wxNullFont);
   return static_cast<int>(fonts_.size() - 1);
 }
@@ -88,8 +90,34 @@ void WxCanvas::SetFont(const Font& font) {
   dc_.SetFont(fonts_.FontAt(font_));
 }
 
+cairo_t* WxCanvas::Cairo() const {
+  wxGraphicsContext* gc = dc_.GetGraphicsContext();
+  if (!gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer()) return nullptr;
+  auto* cr = static_cast<cairo_t*>(gc->GetNativeContext());
+  if (!cr) return nullptr;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0 ? cr : nullptr;
+}
+
+bool WxCanvas::ByGlyphs(const wxString& text) const {
+  return font_ >= 0 && GlyphCache::Covers(text) && Cairo();
+}
+
 wxSize WxCanvas::Extent(const wxString& text) const {
+  if (ByGlyphs(text)) return fonts_.GlyphsAt(font_).Extent(text);
   return font_ < 0 ? dc_.GetTextExtent(text) : fonts_.Extent(font_, text, dc_);
+}
+
+void WxCanvas::Paint(const wxString& text, int x, int y) {
+  if (!ByGlyphs(text)) {
+    dc_.DrawText(text, x, y);
+    return;
+  }
+  const wxColour background = dc_.GetTextBackground();
+  const bool opaque = dc_.GetBackgroundMode() == wxBRUSHSTYLE_SOLID;
+  fonts_.GlyphsAt(font_).Draw(Cairo(), text, x, y, dc_.GetTextForeground(),
+                              opaque ? &background : nullptr);
 }
 
 void WxCanvas::SetPen(const Pen& pen) {
@@ -210,20 +238,20 @@ void WxCanvas::DrawText(const std::string& s, const Rect& rect, unsigned flags) 
       y = rect.bottom - extent.y;
   }
   if (flags & text::kNoClip) {
-    dc_.DrawText(text, x, y);
+    Paint(text, x, y);
     return;
   }
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   if (x >= rect.left && y >= rect.top && x + extent.x <= rect.right && y + extent.y <= rect.bottom) {
-    dc_.DrawText(text, x, y);  // inside its box: nothing to clip
+    Paint(text, x, y);  // inside its box: nothing to clip
     return;
   }
   wxDCClipper clip(dc_, wxRect(rect.left, rect.top, rect.Width(), rect.Height()));
-  dc_.DrawText(text, x, y);
+  Paint(text, x, y);
 }
 
 void WxCanvas::TextOut(Point at, const std::string& s) {
-  dc_.DrawText(wxString::FromUTF8(s), at.x, at.y);
+  Paint(wxString::FromUTF8(s), at.x, at.y);
 }
 
 TextMetrics WxCanvas::GetTextMetrics() const {

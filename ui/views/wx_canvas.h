@@ -9,6 +9,7 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include "ui/views/glyph_cache.h"
 #include "views/canvas.h"
 
 namespace views {
@@ -28,6 +29,7 @@ class FontCache {
   const wxFontMetrics& MetricsAt(int index) const { return fonts_[index].metrics; }
   // The extent of `text` in font `index`, measured on `dc` the first time.
   wxSize Extent(int index, const wxString& text, wxDC& dc);
+  GlyphCache& GlyphsAt(int index) { return *fonts_[index].glyphs; }
 
  private:
   static constexpr size_t kExtentsKept = 4096;  // per font; a full cache starts again
@@ -36,6 +38,7 @@ class FontCache {
     wxFont font;
     wxFontMetrics metrics;
     std::unordered_map<wxString, wxSize> extents;
+    std::unique_ptr<GlyphCache> glyphs;
   };
   std::vector<Entry> fonts_;
 };
@@ -64,6 +67,13 @@ class WxCanvas : public views::Canvas {
 
  private:
   wxSize Extent(const wxString& text) const;
+  // The DC's cairo context where it draws at the scale of its pixels, else
+  // null: glyphs rendered once are only right at one unit to a pixel. Asked
+  // each time, as a DC makes a new context when its bitmap changes.
+  cairo_t* Cairo() const;
+  // True when the canvas paints `text` from the font's glyphs.
+  bool ByGlyphs(const wxString& text) const;
+  void Paint(const wxString& text, int x, int y);
 
   wxDC& dc_;
   FontCache& fonts_;
