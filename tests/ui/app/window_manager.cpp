@@ -21,19 +21,42 @@ struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
-// A manager that follows the window manager specification names its check
-// window on the root window once it has taken the screen.
-bool ManagerAnnounced(Display* display) {
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+bool g_badWindow = false;
+int NoteBadWindow(Display*, XErrorEvent* error) {
+  if (error->error_code == BadWindow) g_badWindow = true;
+  return 0;
+}
+
+// The window that a property of `window` names, or None.
+Window WindowProperty(Display* display, Window window, Atom property) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                        XA_WINDOW, &type, &format, &count, &after, &data);
-  const bool found = status == Success && type == XA_WINDOW && count == 1;
+  const int status = XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &after, &data);
+  Window named = None;
+  if (status == Success && type == XA_WINDOW && count == 1 && data)
+    named = *reinterpret_cast<Window*>(data);
   if (data) XFree(data);
-  return found;
+  return named;
+}
+
+// A manager that follows the window manager specification names its check
+// window on the root window once it has taken the screen, and the check
+// window names itself. A manager that has gone leaves the root's property
+// behind, naming a window that no longer exists: that is no manager.
+bool ManagerAnnounced(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const Window named = WindowProperty(display, DefaultRootWindow(display), check);
+  if (named == None) return false;
+  XSync(display, False);
+  g_badWindow = false;
+  const auto previous = XSetErrorHandler(NoteBadWindow);
+  const Window self = WindowProperty(display, named, check);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return !g_badWindow && self == named;
 }
 
 }  // namespace
