@@ -33,9 +33,9 @@ bool DeviceExchanges::ReadDeviceInfo() {
     CollectReply(reply);
   }
   if (!IsDeviceInfoReply(reply)) return false;
-  recordings::g_deviceModel = ReadBe16(&reply[kInfoModelPos]);
-  g_deviceBaud = ReadBe32(&reply[kInfoBaudPos]);
-  return ReadBe16(&reply[kFrameLengthPos]) == kDeviceInfoLength;
+  recordings::g_deviceModel = platform::LoadBe16(&reply[kInfoModelPos]);
+  g_deviceBaud = platform::LoadBe32(&reply[kInfoBaudPos]);
+  return platform::LoadBe16(&reply[kFrameLengthPos]) == kDeviceInfoLength;
 }
 
 void DeviceExchanges::RequestCounts() {
@@ -66,9 +66,9 @@ void DeviceExchanges::ReadCountsReply(const Reply& reply) {
     OnStop();
     return;
   }
-  m_nFramesToRead = ReadBe16(&reply[kCountsFramesPos]);
-  m_nSecondCount = ReadBe16(&reply[kCountsSecondPos]);
-  m_nThirdCount = ReadBe16(&reply[kCountsThirdPos]);
+  m_nFramesToRead = platform::LoadBe16(&reply[kCountsFramesPos]);
+  m_nSecondCount = platform::LoadBe16(&reply[kCountsSecondPos]);
+  m_nThirdCount = platform::LoadBe16(&reply[kCountsThirdPos]);
   m_nTotalCount = m_nFramesToRead + m_nSecondCount + m_nThirdCount;
   CountsAccepted(m_nFramesToRead);
   m_nConnectState = CONNECT_OK;

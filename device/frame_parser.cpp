@@ -31,10 +31,10 @@ void FrameParser::ParseByte(std::uint8_t b) {
   if (m_bFrameSync == 0) return;
 
   if (m_nFramePos == static_cast<int>(kFrameStatusPos + 2)) {
-    m_nFrameStatus = ReadBe16(&m_frameBuf[kFrameStatusPos]);
+    m_nFrameStatus = platform::LoadBe16(&m_frameBuf[kFrameStatusPos]);
   }
   if (m_nFramePos == static_cast<int>(kFrameLengthPos + 2)) {
-    m_wFrameLen = ReadBe16(&m_frameBuf[kFrameLengthPos]);
+    m_wFrameLen = platform::LoadBe16(&m_frameBuf[kFrameLengthPos]);
     if (m_wFrameLen > kMaxFrameLength) {
       // Cannot fit the buffer: dropped; the download's resend takes over.
       m_nFramePos = 0;

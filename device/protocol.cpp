@@ -65,7 +65,7 @@ bool IsCountsReply(std::span<const std::uint8_t, kReplySize> reply) {
 
 bool IsAcknowledgement(std::span<const std::uint8_t, kReplySize> reply, std::uint32_t status) {
   return reply[0] == kSyncByte0 && reply[1] == kSyncByte1 &&
-         ReadBe16(&reply[kFrameStatusPos]) == status;
+         platform::LoadBe16(&reply[kFrameStatusPos]) == status;
 }
 
 }  // namespace device

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/bytes.h"
 #include "recordings/model.h"
 
 namespace device {
@@ -120,13 +121,6 @@ Packet MakePacket(std::uint8_t command, std::uint8_t p1, std::uint8_t p2);
 Packet MakeFrameRequest(std::uint16_t index, bool lowByteFirst);
 // CMD_DELETE_DATA for `userId` (0 = all users) and `dataType`.
 Packet MakeDeleteRequest(int userId, int dataType);
-
-inline std::uint16_t ReadBe16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
-}
-inline std::uint32_t ReadBe32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
-}
 
 // One 8-byte group as it arrives; `reversed` for the models that send each
 // group byte-reversed. The record's id is 0 for an empty group.

@@ -317,11 +317,20 @@ TEST_F(ManagedAppTest, StartingRaisesNoToolkitCriticalOrWarning) {
 TEST_F(ManagedAppTest, RestoringTheStartedFrameGivesMostOfTheWorkArea) {
   ASSERT_TRUE(StartMaximized());
   CMainFrame& frame = Frame();
-  const wxSize expected = RestoredRect(wxDisplay(0u).GetClientArea()).GetSize();
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  // Most of the work area and no more, whatever the manager adds or takes for
+  // its decorations: the faults were a window of 289 x 67 and one that
+  // restored to the whole area, so restoring seemed to do nothing.
+  const auto usable = [&] {
+    const wxSize size = frame.GetSize();
+    return size.x >= area.width * 3 / 4 && size.y >= area.height * 3 / 4 &&
+           size.x < area.width && size.y < area.height;
+  };
   frame.Maximize(false);
-  PumpUntil([&] { return !frame.IsMaximized() && frame.GetSize() == expected; }, 5000);
+  PumpUntil([&] { return !frame.IsMaximized() && usable(); }, 5000);
   EXPECT_FALSE(frame.IsMaximized());
-  EXPECT_EQ(frame.GetSize(), expected);
+  EXPECT_TRUE(usable()) << frame.GetSize().x << " x " << frame.GetSize().y << " in "
+                        << area.width << " x " << area.height;
 }
 
 TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {
