@@ -42,7 +42,7 @@ Window WindowProperty(Display* display, Window window, Atom property) {
   return named;
 }
 
-// A manager that follows the window manager specification names its check
+// A window manager of the freedesktop.org kind names its check
 // window on the root window once it has taken the screen, and the check
 // window names itself. A manager that has gone leaves the root's property
 // behind, naming a window that no longer exists: that is no manager.
