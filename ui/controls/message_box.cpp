@@ -1,8 +1,23 @@
 #include "ui/controls/message_box.h"
 
+#include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 
 namespace app {
+
+wxWindow* MessageBoxOwner() {
+  // A message shown while a dialog runs modally belongs to that dialog, the
+  // only window the user can reach. Left to choose, the toolkit takes the
+  // main window, and without a window manager showing the box then raises
+  // the main window over the dialog, which stays hidden behind it.
+  for (wxWindowList::compatibility_iterator node = wxTopLevelWindows.GetLast(); node;
+       node = node->GetPrevious()) {
+    auto* dialog = wxDynamicCast(node->GetData(), wxDialog);
+    if (dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+  }
+  return nullptr;
+}
 
 int WxMessageSink::Show(const platform::MessageRequest& request) {
   long style = 0;
@@ -17,7 +32,7 @@ int WxMessageSink::Show(const platform::MessageRequest& request) {
     case platform::MsgIcon::Question: style |= wxICON_QUESTION; break;
     case platform::MsgIcon::Error: style |= wxICON_ERROR; break;
   }
-  wxMessageDialog box(nullptr, wxString::FromUTF8(request.text), wxString::FromUTF8(request.caption),
+  wxMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text), wxString::FromUTF8(request.caption),
                       style);
   switch (box.ShowModal()) {
     case wxID_CANCEL: return platform::IDCANCEL;

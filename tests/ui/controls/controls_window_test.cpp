@@ -5,7 +5,10 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 
+#include <wx/dialog.h>
+
 #include "ui/controls/edit_ex.h"
+#include "ui/controls/message_box.h"
 #include "ui/controls/progress.h"
 #include "ui/controls/resources.h"
 #include "ui/controls/set_roll_step.h"
@@ -34,6 +37,27 @@ struct RollStepFixture {
   wxString Text() const { return dialog.m_editStep->GetValue(); }
   CSetRollStep dialog;
 };
+
+// Without a window manager a box owned by the main window raises it over the
+// dialog the user was working in; the box must belong to the dialog on top.
+TEST(MessageBoxOwnerTest, IsTheNewestModalDialogOnScreen) {
+  wxDialog outer(nullptr, wxID_ANY, "outer");
+  wxDialog inner(&outer, wxID_ANY, "inner");
+  std::vector<wxWindow*> owners;
+  outer.CallAfter([&] {
+    owners.push_back(app::MessageBoxOwner());
+    inner.CallAfter([&] {
+      owners.push_back(app::MessageBoxOwner());
+      inner.EndModal(wxID_OK);
+    });
+    inner.ShowModal();
+    owners.push_back(app::MessageBoxOwner());
+    outer.EndModal(wxID_OK);
+  });
+  outer.ShowModal();
+  owners.push_back(app::MessageBoxOwner());
+  EXPECT_EQ(owners, (std::vector<wxWindow*>{&outer, &inner, &outer, nullptr}));
+}
 
 TEST_F(ControlsTest, RollStepSpinStaysWithinOneAndTheMaximum) {
   {
