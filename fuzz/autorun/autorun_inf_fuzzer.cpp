@@ -1,7 +1,7 @@
 // The disc's "autorun.inf" on any bytes, read as the start menu reads it:
-// every value comes out as UTF-8 on one line, the window setup keeps to the
-// rules between its keys, and a number read from a value reads the same
-// again once written in decimal.
+// every value comes out as UTF-8 on one line, the files it names lie on the
+// disc, the window setup keeps to the rules between its keys, and a number
+// read from a value reads the same again once written in decimal.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,13 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckNumber(bytes);
 
+  // Every file the settings name lies on the disc.
+  const auto onDisc = [](const std::string& path) { return path.starts_with("/nonexistent-disc/"); };
   const autorun::StartSettings settings = autorun::ReadStartSettings(inf, "/nonexistent-disc");
   const autorun::WindowSetup& window = settings.window;
   if (settings.bridgeFile) {
     // Nothing else is read: the window keeps its defaults.
-    if (!window.caption.empty() || window.clientWidth || window.position) __builtin_trap();
+    if (!onDisc(*settings.bridgeFile) || !window.caption.empty() || window.clientWidth ||
+        window.position)
+      __builtin_trap();
     return 0;
   }
+  if ((!window.pagePath.empty() && !onDisc(window.pagePath)) ||
+      (!window.iconFile.empty() && !onDisc(window.iconFile)))
+    __builtin_trap();
   if (window.caption.empty() || (window.trayIcon && window.hiddenStart)) __builtin_trap();
   if (!window.iconFile.empty() && window.iconFile.find("autorun.ico") == std::string::npos)
     __builtin_trap();
