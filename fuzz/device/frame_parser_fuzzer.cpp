@@ -19,12 +19,11 @@ class Counter final : public device::FrameListener {
   std::int32_t frames = 0;
 };
 
-// The per-ID store only: the current recording is never touched here.
+// The per-ID store only: the current recording is never touched here. The
+// buffers stay from one input to the next, as a download's do from frame to
+// frame: allocating them anew would take most of each input's time.
 void EmptyStore() {
-  for (int i = 0; i < recordings::kIdSlots; ++i) {
-    recordings::g_idSamples[i].reset();
-    recordings::g_idSampleCount[i] = 0;
-  }
+  for (int i = 0; i < recordings::kIdSlots; ++i) recordings::g_idSampleCount[i] = 0;
 }
 
 }  // namespace
@@ -50,6 +49,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stored += static_cast<std::size_t>(recordings::g_idSampleCount[i]);
   }
   if (stored > size / device::kGroupSize) __builtin_trap();
-  EmptyStore();
   return 0;
 }

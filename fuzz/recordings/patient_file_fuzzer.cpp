@@ -1,7 +1,7 @@
 // The patient-file reader on any file content: the first byte picks the ID,
 // the rest is the file. The record's bytes the file holds replace the start
 // of the patient, the rest stays as it was; either way the patient block can
-// be written.
+// be written, and the patient dialog takes back the texts it shows of it.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "recordings/patient_block.h"
 #include "recordings/patient_file.h"
+#include "recordings/patient_form.h"
 
 namespace {
 
@@ -53,5 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string block = PatientBlockText(MakePatientBlock(g_patient));
   if (block.size() < 40) __builtin_trap();
+
+  // What the patient dialog shows of the record it takes back as it is.
+  const PatientForm form = PatientForm::FromRecord(g_patient);
+  PatientForm again;
+  if (!again.FromTexts(form.ToTexts()) || again.gender != form.gender ||
+      again.idText != form.idText || again.age != form.age || again.height != form.height ||
+      again.weight != form.weight || again.name != form.name)
+    __builtin_trap();
   return 0;
 }

@@ -1,5 +1,6 @@
 // The saved-file reader on any bytes: it either refuses them or gives a
 // recording that, written again, reads back the same.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -17,10 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SavedRecording again;
   const std::string rewritten = EncodeSavedRecording(file.id, file.samples, file.title);
   if (ParseSavedRecording(rewritten, again) != SavedFileStatus::Ok) __builtin_trap();
+  const auto same = [](const SampleRecord& a, const SampleRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
   if (again.id != file.id || again.title != file.title ||
-      again.samples.size() != file.samples.size() ||
-      std::memcmp(again.samples.data(), file.samples.data(),
-                  file.samples.size() * sizeof(SampleRecord)) != 0)
+      !std::equal(again.samples.begin(), again.samples.end(), file.samples.begin(),
+                  file.samples.end(), same))
     __builtin_trap();
   return 0;
 }
