@@ -256,6 +256,10 @@ class MainRoad : public ::testing::TestWithParam<Via> {
     }
     capturing = true;
     const bool opened = testsupport::WorkCaptureCommand(command, [&](CDlgChooseType& dialog) {
+      // On the Bluetooth link the dialog starts by itself only with a
+      // Bluetooth serial port to try, and the test transport has none: the
+      // user presses "Start".
+      if (GetParam() == Via::Bluetooth) dialog.OnStart();
       const bool listed = PumpUntil([&] { return dialog.m_idList->GetCount() == ids; }, 20000);
       if (accept.joinable()) accept.join();
       ASSERT_TRUE(listed) << dialog.m_idList->GetCount() << " IDs listed";
