@@ -27,17 +27,10 @@ inline void ExpectSample(const recordings::SampleRecord& r, const Sample& s) {
   EXPECT_EQ(r.unused, 0);
 }
 
+// The same against a sample the simulator was given (its year in full).
 inline void ExpectSameSample(const recordings::SampleRecord& r, const oxisim::Sample& s) {
-  EXPECT_EQ(r.id, s.id);
-  EXPECT_EQ(r.year + 2000, s.year);
-  EXPECT_EQ(r.month, s.month);
-  EXPECT_EQ(r.day, s.day);
-  EXPECT_EQ(r.hour, s.hour);
-  EXPECT_EQ(r.minute, s.minute);
-  EXPECT_EQ(r.second, s.second);
-  EXPECT_EQ(r.spo2, s.spo2);
-  EXPECT_EQ(r.pulse, s.pulse);
-  EXPECT_EQ(r.DeviceValue(), s.value);
+  ExpectSample(r, Sample{s.id, s.year - 2000, s.month, s.day, s.hour, s.minute, s.second, s.spo2, s.pulse,
+                         s.value});
 }
 
 // A whole recording against the simulator's samples, naming the first
