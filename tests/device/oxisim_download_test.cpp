@@ -26,6 +26,7 @@
 #include "platform/messages.h"
 #include "recordings/model.h"
 #include "tests/device/capture_rig.h"
+#include "tests/device/sample_check.h"
 #include "tests/support/temp_dir.h"
 #include "tools/oxisim/device.h"
 #include "tools/oxisim/endpoints.h"
@@ -208,19 +209,6 @@ class OxisimCapture : public ::testing::Test {
   std::unique_ptr<device::CaptureSession> session;
 };
 
-void ExpectSameSample(const recordings::SampleRecord& r, const oxisim::Sample& s) {
-  EXPECT_EQ(r.id, s.id);
-  EXPECT_EQ(r.year + 2000, s.year);
-  EXPECT_EQ(r.month, s.month);
-  EXPECT_EQ(r.day, s.day);
-  EXPECT_EQ(r.hour, s.hour);
-  EXPECT_EQ(r.minute, s.minute);
-  EXPECT_EQ(r.second, s.second);
-  EXPECT_EQ(r.spo2, s.spo2);
-  EXPECT_EQ(r.pulse, s.pulse);
-  EXPECT_EQ(r.DeviceValue(), s.value);
-}
-
 class DownloadEnds : public OxisimCapture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
@@ -288,7 +276,7 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   // reverse of the order it came in.
   const bool reverse = NewestFirst(c.model);
   for (std::size_t i = 0; i < first.size(); i += 37)
-    ExpectSameSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
+    testdevice::ExpectSameSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
   // Whatever order the model sends, the recording shown runs forward in time.
   for (std::int32_t i = 1; i < recordings::g_sampleCount; ++i) {
     const auto& a = recordings::g_samples[i - 1];

@@ -1,10 +1,15 @@
-// Field-by-field comparison of a filed sample with the one the device was given.
+// Field-by-field comparison of a filed sample with the one the device was
+// given: the scripted oximeter's or the simulator's.
 #pragma once
+
+#include <span>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "recordings/model.h"
 #include "tests/device/fake_oximeter.h"
+#include "tools/oxisim/sample.h"
 
 namespace testdevice {
 
@@ -20,6 +25,33 @@ inline void ExpectSample(const recordings::SampleRecord& r, const Sample& s) {
   EXPECT_EQ(r.pulse, s.pulse);
   EXPECT_EQ(r.DeviceValue(), s.value);
   EXPECT_EQ(r.unused, 0);
+}
+
+// The same against a sample the simulator was given (its year in full).
+inline void ExpectSameSample(const recordings::SampleRecord& r, const oxisim::Sample& s) {
+  ExpectSample(r, Sample{s.id, s.year - 2000, s.month, s.day, s.hour, s.minute, s.second, s.spo2, s.pulse,
+                         s.value});
+}
+
+// A whole recording against the simulator's samples, naming the first
+// sample that differs (a night has thousands: one line, not thousands).
+inline ::testing::AssertionResult SameRecording(std::span<const recordings::SampleRecord> got,
+                                                const oxisim::Samples& expected) {
+  if (got.size() != expected.size())
+    return ::testing::AssertionFailure() << got.size() << " samples, expected " << expected.size();
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const recordings::SampleRecord& r = got[i];
+    const oxisim::Sample& s = expected[i];
+    const oxisim::Sample as{r.id, r.year + 2000, r.month, r.day, r.hour, r.minute, r.second,
+                            r.spo2, r.pulse, r.DeviceValue()};
+    if (!(as == s) || r.unused != 0)
+      return ::testing::AssertionFailure()
+             << "sample " << i << " differs: ID " << int(r.id) << " SpO2 " << int(r.spo2) << " PR "
+             << int(r.pulse) << " at " << int(r.hour) << ":" << int(r.minute) << ":" << int(r.second)
+             << ", expected ID " << int(s.id) << " SpO2 " << int(s.spo2) << " PR " << int(s.pulse)
+             << " at " << int(s.hour) << ":" << int(s.minute) << ":" << int(s.second);
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace testdevice

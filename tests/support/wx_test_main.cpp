@@ -68,23 +68,29 @@ void WhenModal(wxDialog* dialog, std::function<void()> action) {
 
 namespace {
 
-void PollForModal(std::function<void(wxDialog&)> action, wxLongLong deadline) {
-  wxTheApp->CallAfter([action = std::move(action), deadline]() mutable {
+void PollForModal(std::function<bool(wxDialog&)> wanted, std::function<void(wxDialog&)> action,
+                  wxLongLong deadline) {
+  wxTheApp->CallAfter([wanted = std::move(wanted), action = std::move(action), deadline]() mutable {
     for (wxWindow* window : wxTopLevelWindows) {
       auto* dialog = dynamic_cast<wxDialog*>(window);
-      if (dialog && dialog->IsModal()) {
+      if (dialog && dialog->IsModal() && wanted(*dialog)) {
         action(*dialog);
         return;
       }
     }
-    if (wxGetLocalTimeMillis() < deadline) PollForModal(std::move(action), deadline);
+    if (wxGetLocalTimeMillis() < deadline) PollForModal(std::move(wanted), std::move(action), deadline);
   });
 }
 
 }  // namespace
 
 void WhenAnyModal(std::function<void(wxDialog&)> action, int timeoutMs) {
-  PollForModal(std::move(action), wxGetLocalTimeMillis() + timeoutMs);
+  WhenModalMatching([](wxDialog&) { return true; }, std::move(action), timeoutMs);
+}
+
+void WhenModalMatching(std::function<bool(wxDialog&)> wanted, std::function<void(wxDialog&)> action,
+                       int timeoutMs) {
+  PollForModal(std::move(wanted), std::move(action), wxGetLocalTimeMillis() + timeoutMs);
 }
 
 }  // namespace testsupport

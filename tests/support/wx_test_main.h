@@ -24,4 +24,17 @@ void WhenModal(wxDialog* dialog, std::function<void()> action);
 // `timeoutMs`, for dialogs that the code under test creates itself.
 void WhenAnyModal(std::function<void(wxDialog&)> action, int timeoutMs = 3000);
 
+// The same for the first modal dialog that `wanted` accepts: a dialog opened
+// from another one's modal loop, while the other stays modal beneath it.
+void WhenModalMatching(std::function<bool(wxDialog&)> wanted, std::function<void(wxDialog&)> action,
+                       int timeoutMs = 3000);
+
+// The same for the first modal dialog of class `Dialog`.
+template <class Dialog>
+void WhenModalOf(std::function<void(Dialog&)> action, int timeoutMs = 3000) {
+  WhenModalMatching([](wxDialog& d) { return dynamic_cast<Dialog*>(&d) != nullptr; },
+                    [action = std::move(action)](wxDialog& d) { action(dynamic_cast<Dialog&>(d)); },
+                    timeoutMs);
+}
+
 }  // namespace testsupport

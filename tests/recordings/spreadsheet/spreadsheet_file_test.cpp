@@ -1,8 +1,5 @@
 // The .xls files that the in-process server saves, read back by an
 // independent reader (xlrd, through read_xls.py) and compared cell by cell.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,30 +13,16 @@
 #include "recordings/xls/automation_runtime.h"
 #include "recordings/spreadsheet/spreadsheet_dispatch.h"
 #include "recordings/spreadsheet/spreadsheet_export.h"
+#include "tests/recordings/spreadsheet/read_xls.h"
 #include "tests/recordings/spreadsheet/spreadsheet_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "recordings/settings.h"
-
-extern char** environ;
 
 namespace {
 
 using automation::DispatchPtr;
 using automation::Variant;
 using spreadsheet_test::RecordingProgress;
-
-// Runs the reader on `xls`; its dump goes to `dump`. Returns its exit code.
-int RunReader(const std::string& xls, const std::string& dump) {
-  std::vector<std::string> args = {PULVANE_PYTHON3, PULVANE_READ_XLS, xls, dump};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Compares two dumps line by line and reports the first difference only:
 // a full dump runs to millions of lines.
@@ -137,7 +120,7 @@ class SpreadsheetFileTest : public ::testing::Test {
   // The file's dump, or "" (with a failure) when the reader refused it.
   std::string ReadBack(const std::string& xls) {
     const std::string dump = dir_.File("dump.txt");
-    EXPECT_EQ(RunReader(xls, dump), 0) << "xlrd could not read " << xls;
+    EXPECT_EQ(spreadsheet_test::RunXlsReader(xls, dump), 0) << "xlrd could not read " << xls;
     return testsupport::ReadFile(dump);
   }
 

@@ -16,6 +16,7 @@
 #include "recordings/patient_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wx_test_main.h"
+#include "tests/ui/app/capture_command.h"
 #include "tools/oxisim/device.h"
 #include "tools/oxisim/endpoints.h"
 #include "tools/oxisim/night.h"
@@ -64,22 +65,9 @@ class CaptureWindow : public ::testing::Test {
     testsupport::Pump();
   }
 
-  // Works the frame's menu command; `inDialog` runs inside the dialog's modal
-  // loop (the test ends the dialog there, or the deadline does).
-  void NewDataCapture(std::function<void(CDlgChooseType&)> inDialog) {
-    bool ran = false;
-    testsupport::WhenAnyModal(
-        [&](wxDialog& dialog) {
-          ran = true;
-          auto* capture = dynamic_cast<CDlgChooseType*>(&dialog);
-          if (capture) inDialog(*capture);
-          if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
-        },
-        10000);
+  void NewDataCapture(const std::function<void(CDlgChooseType&)>& inDialog) {
     testsupport::ScopedCwd cwd(workDir.path());
-    wxCommandEvent command(wxEVT_MENU, app::cmd::WinId(app::cmd::kNewDataCapture));
-    wxGetApp().MainFrame()->ProcessWindowEvent(command);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(testsupport::WorkCaptureCommand(app::cmd::kNewDataCapture, inDialog));
   }
 
   testsupport::TempDir programDir;

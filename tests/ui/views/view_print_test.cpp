@@ -1,6 +1,7 @@
 // The printed page: the application's print settings, the page in the
 // print preview's image and a page printed to a PDF file.
 #include "tests/ui/views/view_fixture.h"
+#include "tests/ui/views/preview_frame.h"
 
 #include <fstream>
 #include <cstdio>
@@ -38,14 +39,6 @@ bool PrintOnePage(wxPrintout& printout, wxDC& dc, int dpi, int w, int h) {
   return printed;
 }
 
-// The preview frame keeps its preview to itself; a test reads it through a
-// member pointer of a derived class.
-struct PreviewOf : wxPreviewFrame {
-  static wxPrintPreviewBase* Get(wxPreviewFrame* frame) {
-    return frame->*(&PreviewOf::m_printPreview);
-  }
-};
-
 class ViewPrintTest : public ViewWindowTest {
  protected:
   CQV410TrendView& ShowTrend() {
@@ -74,11 +67,7 @@ TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
   CQV410TrendView& view = ShowTrend();
   Command(app::cmd::kPrintPreview);
   wxPreviewFrame* frame = nullptr;
-  testsupport::PumpUntil([&] {
-    for (wxWindow* w : wxTopLevelWindows)
-      if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown()) frame = f;
-    return frame != nullptr;
-  });
+  testsupport::PumpUntil([&] { return (frame = ShownPreviewFrame()) != nullptr; });
   ASSERT_NE(frame, nullptr);
   wxPrintPreviewBase* preview = PreviewOf::Get(frame);
   ASSERT_NE(preview, nullptr);
