@@ -1,5 +1,6 @@
 #include "tests/support/wx_test_main.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,14 +24,26 @@ int RunWindowTests(int argc, char** argv, const std::function<wxApp*()>& makeApp
   // A home and runtime folder of this process's own: the single-instance lock
   // and anything the toolkit writes stay apart from other test processes.
   std::string pattern = (std::filesystem::temp_directory_path() / "pulvane-home-XXXXXX").string();
-  const std::string home = ::mkdtemp(pattern.data());
+  if (!::mkdtemp(pattern.data())) {
+    std::perror("window tests: cannot make a home folder");
+    return 2;
+  }
+  const std::string home = pattern;
   ::setenv("HOME", home.c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
 
   wxApp::SetInstance(makeApp());
   int wxArgc = 1;
   char* wxArgv[] = {argv[0], nullptr};
-  if (!wxEntryStart(wxArgc, wxArgv)) return 2;
+  if (!wxEntryStart(wxArgc, wxArgv)) {
+    // Say why, or a test that never ran looks like one that failed silently.
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "window tests: the toolkit did not start on display \"%s\"\n",
+                 display ? display : "");
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    return 2;
+  }
   wxLog::EnableLogging(false);
   const int result = RUN_ALL_TESTS();
   wxEntryCleanup();
