@@ -1,5 +1,6 @@
 #include "ui/app/doc.h"
 
+#include <wx/docview.h>
 #include <wx/file.h>
 #include <wx/log.h>
 
@@ -8,6 +9,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(CQV410Doc, wxDocument);
 bool CQV410Doc::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;
   SetTitle(wxEmptyString);
+  // The base has already named the windows after the made-up file name
+  // ("unnamed1"); a new recording's windows carry no name, as its title.
+  for (wxView* view : GetViewsVector()) {
+    if (wxWindow* frame = view->GetFrame()) frame->SetLabel(wxEmptyString);
+  }
   return true;
 }
 

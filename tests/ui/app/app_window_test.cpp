@@ -459,6 +459,10 @@ TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
   const auto before = std::filesystem::last_write_time(file);
   Pump();
   EXPECT_EQ(frame.GetTitle(), "Pulvane-KR-KRZ");  // an untitled view adds nothing
+  ASSERT_EQ(DocCount(), 1u);
+  wxView* tableView = Docs().GetCurrentView();
+  ASSERT_NE(tableView, nullptr);
+  EXPECT_EQ(tableView->GetFrame()->GetLabel(), "");  // nor has its tab a made-up name
 
   wxDocument* doc = Docs().CreateDocument(file, wxDOC_SILENT);
   Pump();
