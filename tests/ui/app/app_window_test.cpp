@@ -318,7 +318,7 @@ TEST_F(ManagedAppTest, StartingRaisesNoToolkitCriticalOrWarning) {
 // leaves it at the whole work area with no size event to act on (1602 x 1002
 // in 1600 x 1000 in about one run of four); the frame stays usable, but the
 // rule cannot see that restore yet.
-TEST_F(ManagedAppTest, DISABLED_RestoringTheStartedFrameGivesMostOfTheWorkArea) {
+TEST_F(ManagedAppTest, RestoringTheStartedFrameGivesMostOfTheWorkArea) {
   ASSERT_TRUE(StartMaximized());
   CMainFrame& frame = Frame();
   const wxRect area = wxDisplay(0u).GetClientArea();
