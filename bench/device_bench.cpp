@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_recording.h"
 #include "device/bluetooth_library.h"
 #include "device/capture.h"
 #include "device/ccom_port.h"
@@ -30,9 +31,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::Clock;
+using bench::Seconds;
 
 // The program's pauses; the end of the one before the workers start marks
 // the start of the download.
@@ -139,6 +139,7 @@ void PeakMemoryOfTheLargestDownload(benchmark::State& state) {
   state.counters["idle_MB"] = idle;
   state.counters["peak_MB"] = PeakResidentMb();
   state.counters["added_MB"] = PeakResidentMb() - idle;
+  state.counters["ratio"] = PeakResidentMb() / idle;
 }
 BENCHMARK(PeakMemoryOfTheLargestDownload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -181,29 +182,30 @@ std::vector<std::uint8_t> FrameStream() {
 
 void ParserAgainstPlainCopy(benchmark::State& state) {
   const std::vector<std::uint8_t> stream = FrameStream();
-  std::vector<std::uint8_t> copy(stream.size());
   recordings::g_deviceModel = 2;
-  double work = 0, floor = 0;
+  bench::WorkAndFloor times;
   for (auto _ : state) {
-    state.PauseTiming();
     recordings::ResetRecordingModel();
     device::FrameParser parser;
-    state.ResumeTiming();
-    auto t0 = Clock::now();
+    const auto t0 = Clock::now();
     for (const std::uint8_t b : stream) parser.ParseByte(b);
-    auto t1 = Clock::now();
-    std::memcpy(copy.data(), stream.data(), stream.size());
+    const auto t1 = Clock::now();
+    // The floor: the same bytes copied once into memory as new as the
+    // parser's store, which the reset above gave back, so that both pay for
+    // the first touch of their pages alike.
+    const auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(stream.size());
+    std::memcpy(copy.get(), stream.data(), stream.size());
+    benchmark::DoNotOptimize(copy.get());
     benchmark::ClobberMemory();
-    auto t2 = Clock::now();
-    work += Seconds(t1 - t0);
-    floor += Seconds(t2 - t1);
+    const auto t2 = Clock::now();
+    times.work += t1 - t0;
+    times.floor += t2 - t1;
     state.SetIterationTime(Seconds(t1 - t0));
     if (parser.m_nFramesReceived != 1000) state.SkipWithError("frames lost");
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["MB_per_s"] = static_cast<double>(stream.size()) * n / work / 1e6;
-  state.counters["copy_MB_per_s"] = static_cast<double>(stream.size()) * n / floor / 1e6;
-  state.counters["ratio"] = work / floor;
+  state.counters["MB_per_s"] = static_cast<double>(stream.size()) * n / Seconds(times.work) / 1e6;
+  times.Report(state);
 }
 BENCHMARK(ParserAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
