@@ -18,6 +18,14 @@ std::size_t SkipDigits(std::string_view t, std::size_t& i) {
 }  // namespace
 
 std::optional<double> ParseNumberText(std::string_view text) {
+  // Nearly every number entered is a few digits alone: their value directly,
+  // exact in a double, as the general rule below would give it.
+  if (!text.empty() && text.size() <= 9) {
+    std::uint32_t value = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+    if (i == text.size()) return value;
+  }
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
   std::string_view t = text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -54,25 +62,93 @@ std::uint32_t StringPool::Intern(std::string_view utf8) {
 }
 
 void SheetData::SetCell(int row, const Cell& cell) {
-  if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(row + 1);
-  std::vector<Cell>& cells = rows_[row];
-  // The export writes each row left to right: appending is the usual case.
-  if (cells.empty() || cells.back().column < cell.column) {
-    cells.push_back(cell);
-    return;
-  }
-  const auto at = std::lower_bound(cells.begin(), cells.end(), cell.column,
-                                   [](const Cell& c, std::uint16_t col) { return c.column < col; });
-  if (at != cells.end() && at->column == cell.column) {
-    *at = cell;
+  Entry& e = pending_.emplace_back();
+  e.row = static_cast<std::uint16_t>(row);
+  e.column = cell.column;
+  e.what = static_cast<std::uint8_t>(cell.kind);
+  if (cell.kind == CellKind::Text) {
+    e.text = cell.text;
   } else {
-    cells.insert(at, cell);
+    e.number = cell.number;
   }
+  rowCount_ = std::max(rowCount_, static_cast<std::size_t>(row) + 1);
 }
 
 void SheetData::ClearCell(int row, int column) {
-  if (static_cast<std::size_t>(row) >= rows_.size()) return;
-  std::erase_if(rows_[row], [column](const Cell& c) { return c.column == column; });
+  if (static_cast<std::size_t>(row) >= rowCount_) return;
+  Entry& e = pending_.emplace_back();
+  e.row = static_cast<std::uint16_t>(row);
+  e.column = static_cast<std::uint16_t>(column);
+  e.what = kCleared;
+  e.number = 0;
+}
+
+const std::vector<std::span<const Cell>>& SheetData::Rows() const {
+  Arrange();
+  return rows_;
+}
+
+void SheetData::Arrange() const {
+  if (pending_.empty()) return;
+  // The cells in order so far came before everything pending.
+  std::vector<Entry> entries;
+  if (cells_.empty()) {
+    entries.swap(pending_);
+  } else {
+    entries.reserve(cells_.size() + pending_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      for (const Cell& c : rows_[r]) {
+        Entry& e = entries.emplace_back();
+        e.row = static_cast<std::uint16_t>(r);
+        e.column = c.column;
+        e.what = static_cast<std::uint8_t>(c.kind);
+        if (c.kind == CellKind::Text) {
+          e.text = c.text;
+        } else {
+          e.number = c.number;
+        }
+      }
+    }
+    entries.insert(entries.end(), pending_.begin(), pending_.end());
+    pending_ = {};
+  }
+
+  std::vector<std::size_t> start(rowCount_ + 1, 0);
+  for (const Entry& e : entries) ++start[e.row + 1];
+  for (std::size_t r = 0; r < rowCount_; ++r) start[r + 1] += start[r];
+  cells_.resize(entries.size());
+  // A cleared cell travels as a cell of no kind until its row is settled.
+  constexpr auto kNoKind = static_cast<CellKind>(kCleared);
+  {
+    std::vector<std::size_t> at(start.begin(), start.end() - 1);
+    for (const Entry& e : entries) {
+      const bool text = e.what == static_cast<std::uint8_t>(CellKind::Text);
+      cells_[at[e.row]++] = Cell{e.column, static_cast<CellKind>(e.what), text ? e.text : 0,
+                                 text || e.what == kCleared ? 0.0 : e.number};
+    }
+  }
+  entries = {};
+
+  rows_.assign(rowCount_, {});
+  for (std::size_t r = 0; r < rowCount_; ++r) {
+    Cell* const first = cells_.data() + start[r];
+    Cell* const last = cells_.data() + start[r + 1];
+    bool inOrder = true;  // the usual case: each column once, left to right, none cleared
+    for (Cell* c = first; c != last && inOrder; ++c) {
+      inOrder = c->kind != kNoKind && (c == first || c[-1].column < c->column);
+    }
+    if (inOrder) {
+      rows_[r] = std::span<const Cell>(first, last);
+      continue;
+    }
+    std::stable_sort(first, last, [](const Cell& a, const Cell& b) { return a.column < b.column; });
+    Cell* kept = first;
+    for (Cell* c = first; c != last; ++c) {
+      if (c + 1 != last && c[1].column == c->column) continue;  // a later entry replaces it
+      if (c->kind != kNoKind) *kept++ = *c;
+    }
+    rows_[r] = std::span<const Cell>(first, kept);
+  }
 }
 
 void SheetData::SetColumnWidth(int firstColumn, int lastColumn, double width) {

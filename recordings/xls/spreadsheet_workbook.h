@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,21 +51,49 @@ class StringPool {
 class SheetData {
  public:
   explicit SheetData(std::string name) : name_(std::move(name)) { widths_.fill(-1); }
+  SheetData(SheetData&&) noexcept = default;  // the rows point into the cells
+  SheetData& operator=(SheetData&&) noexcept = default;
+  SheetData(const SheetData&) = delete;
+  SheetData& operator=(const SheetData&) = delete;
 
   const std::string& Name() const { return name_; }
-  // Sets (or replaces) the cell; within a row cells stay in column order.
+  // Sets (or replaces) the cell; `row` below kMaxRows.
   void SetCell(int row, const Cell& cell);
   void ClearCell(int row, int column);
-  // Rows by index; the vector ends after the last row that was ever written.
-  const std::vector<std::vector<Cell>>& Rows() const { return rows_; }
+  // Rows by index, each its cells in column order; the vector ends after the
+  // last row that was ever set. Valid until the next SetCell or ClearCell.
+  const std::vector<std::span<const Cell>>& Rows() const;
 
   void SetColumnWidth(int firstColumn, int lastColumn, double width);
   // The width in characters, or nothing for the default width.
   std::optional<double> ColumnWidth(int column) const;
 
  private:
+  // One SetCell or ClearCell, as it came.
+  struct Entry {
+    std::uint16_t row;
+    std::uint16_t column;
+    std::uint8_t what;  // a CellKind, or kCleared
+    union {
+      std::uint32_t text;
+      double number;
+    };
+  };
+  static constexpr std::uint8_t kCleared = 0xFF;
+
+  // Puts what came since the last call in order: a counting sort by row that
+  // keeps the order of entry within a row, then the last entry of a column
+  // wins.
+  void Arrange() const;
+
   std::string name_;
-  std::vector<std::vector<Cell>> rows_;
+  // A sheet is filled with millions of cells, mostly row after row: each call
+  // appends one entry, and the cells are put in order once, when they are
+  // read, rather than inserted into their row one by one.
+  mutable std::vector<Entry> pending_;
+  mutable std::vector<Cell> cells_;  // row after row; a row's cells in column order
+  mutable std::vector<std::span<const Cell>> rows_;
+  std::size_t rowCount_ = 0;
   std::array<double, kMaxColumns> widths_;  // negative: default
 };
 
