@@ -54,16 +54,19 @@ void XlsExportAgainstOneWrite(benchmark::State& state, const std::string& dir) {
     const auto t0 = Clock::now();
     if (!recordings::ExportSpreadsheet(exported, progress)) state.SkipWithError("export failed");
     const auto t1 = Clock::now();
+    // Each file goes, untimed, before the next write: both writes then start
+    // with none of these files in the page cache, and neither replaces one.
+    std::filesystem::remove(exported);
     // The floor: the export's own bytes written once through the same file
-    // replacement, into a file that, like the export's, does not exist yet.
-    // Each iteration writes once for each; rewriting one file in a loop of
-    // its own would let the page cache absorb the floor unevenly.
-    if (!recordings::WriteNewFile(plain, sameBytes)) state.SkipWithError("write failed");
+    // replacement, into a file that does not exist yet. Each iteration
+    // writes once for each; rewriting one file in a loop of its own would
+    // let the page cache absorb the floor unevenly.
     const auto t2 = Clock::now();
-    std::filesystem::remove(exported);  // untimed, for both alike
+    if (!recordings::WriteNewFile(plain, sameBytes)) state.SkipWithError("write failed");
+    const auto t3 = Clock::now();
     std::filesystem::remove(plain);
     times.work += t1 - t0;
-    times.floor += t2 - t1;
+    times.floor += t3 - t2;
     state.SetIterationTime(bench::Seconds(t1 - t0));
   }
   state.counters["bytes"] = static_cast<double>(sameBytes.size());
