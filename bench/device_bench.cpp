@@ -3,6 +3,7 @@
 // memory a one-ID download of the largest recording adds to the idle program.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -145,7 +146,11 @@ BENCHMARK(PeakMemoryOfTheLargestDownload)->UseManualTime()->Iterations(1)->Unit(
 
 
 // 300 frames of 16 groups at 115,200 baud with real transfer times, against
-// the protocol's floor: one poll interval per frame plus the bytes on the wire.
+// the protocol's floor. Each frame's request and reply take their time on the
+// wire one after the other, and each frame ends at a read of its own, reads
+// being at least a poll interval apart; the bytes arrive while the receiver
+// waits between reads, so the two overlap and the floor of a frame is the
+// longer of the two, not their sum (which a real download beats).
 void DownloadAgainstProtocolFloor(benchmark::State& state) {
   constexpr std::size_t kFrames = 300, kGroupsPerFrame = 16;
   const auto device = std::make_shared<oxisim::Device>(Night(kFrames * kGroupsPerFrame, kGroupsPerFrame, true));
@@ -153,7 +158,8 @@ void DownloadAgainstProtocolFloor(benchmark::State& state) {
   const double frameBytes = static_cast<double>(kGroupsPerFrame * device::kGroupSize + device::kFrameOverhead);
   const double requestBytes = static_cast<double>(device::kPacketSize);
   const double bitsPerByte = 10.0;  // start, 8 data, stop
-  const double floor = kFrames * (poll + (frameBytes + requestBytes) * bitsPerByte / device->working_baud());
+  const double wire = (frameBytes + requestBytes) * bitsPerByte / device->working_baud();
+  const double floor = kFrames * std::max(poll, wire);
   double work = 0;
   for (auto _ : state) {
     const Download d = RunDownload(device, false);
