@@ -64,9 +64,9 @@ CallResult Worksheet::SaveAs(std::string_view fileName, const Variant& fileForma
                        textVisualLayout, local});
 }
 
-CallResult Range::SetItem(const Variant& row, const Variant& column, const Variant& value) const {
+CallResult Range::SetItem(std::span<const Variant, 3> rowColumnValue) const {
   return InvokeHelper(dispid::kItem, InvokeKind::PropertyPut, VarType::Empty, nullptr,
-                      {row, column, value});
+                      std::span<const Variant>(rowColumnValue));
 }
 
 CallResult Range::SetColumnWidth(const Variant& width) const {

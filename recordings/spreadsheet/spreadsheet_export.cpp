@@ -42,23 +42,21 @@ CallResult Into(automation::DispatchDriver& driver, CallResult result, DispatchP
 }
 
 // Writes text cells through Item of the range of all cells, reusing its three
-// arguments so that no cell costs an allocation.
+// arguments so that no cell costs an allocation or a copy of its arguments.
 class CellWriter {
  public:
   explicit CellWriter(const spreadsheet::Range& cells) : cells_(cells) {}
 
   CallResult Put(int row, int column, std::string_view text) {
-    row_.intVal = row;
-    column_.intVal = column;
-    value_.text.assign(text);
-    return cells_.SetItem(row_, column_, value_);
+    args_[0].intVal = row;
+    args_[1].intVal = column;
+    args_[2].text.assign(text);
+    return cells_.SetItem(args_);
   }
 
  private:
   const spreadsheet::Range& cells_;
-  Variant row_ = Variant::I4(0);
-  Variant column_ = Variant::I4(0);
-  Variant value_ = Variant::Text("");
+  Variant args_[3] = {Variant::I4(0), Variant::I4(0), Variant::Text("")};
 };
 
 // The five texts of sample `k`, one after another in one buffer.

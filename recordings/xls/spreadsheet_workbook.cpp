@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace spreadsheet {
 namespace {
@@ -15,6 +16,25 @@ std::size_t SkipDigits(std::string_view t, std::size_t& i) {
   return i - start;
 }
 
+// A hash of a text, eight bytes at a time.
+std::uint32_t HashText(std::string_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+  std::uint64_t h = text.size() * kMultiplier;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    h = (h ^ word) * kMultiplier;
+    h ^= h >> 32;
+  }
+  std::uint64_t rest = 0;
+  for (int shift = 0; i < text.size(); ++i, shift += 8) {
+    rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << shift;
+  }
+  h = (h ^ rest) * kMultiplier;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
 }  // namespace
 
 std::optional<double> ParseNumberText(std::string_view text) {
@@ -25,6 +45,13 @@ std::optional<double> ParseNumberText(std::string_view text) {
     std::size_t i = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
     if (i == text.size()) return value;
+  }
+  // A character that no number text holds anywhere ends it early: dates and
+  // times are entered as often as numbers.
+  for (const char c : text) {
+    if (!IsDigit(c) && c != ' ' && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
+      return std::nullopt;
+    }
   }
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
@@ -54,15 +81,43 @@ std::optional<double> ParseNumberText(std::string_view text) {
 }
 
 std::uint32_t StringPool::Intern(std::string_view utf8) {
-  if (const auto it = index_.find(utf8); it != index_.end()) return it->second;
-  const auto id = static_cast<std::uint32_t>(strings_.size());
-  strings_.emplace_back(utf8);
-  index_.emplace(strings_.back(), id);
-  return id;
+  if ((strings_.size() + 1) * 2 > slots_.size()) Grow();
+  const std::uint32_t hash = HashText(utf8);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    Slot& slot = slots_[at];
+    if (slot.index == kEmpty) {
+      slot = Slot{hash, static_cast<std::uint32_t>(strings_.size())};
+      strings_.emplace_back(utf8);
+      return slot.index;
+    }
+    if (slot.hash == hash && strings_[slot.index] == utf8) return slot.index;
+  }
+}
+
+void StringPool::Grow() {
+  std::vector<Slot> bigger(std::max<std::size_t>(1024, slots_.size() * 2), Slot{0, kEmpty});
+  const std::size_t mask = bigger.size() - 1;
+  for (const Slot& slot : slots_) {
+    if (slot.index == kEmpty) continue;
+    std::size_t at = slot.hash & mask;
+    while (bigger[at].index != kEmpty) at = (at + 1) & mask;
+    bigger[at] = slot;
+  }
+  slots_ = std::move(bigger);
+}
+
+SheetData::Entry& SheetData::NewEntry() {
+  if (pendingCount_ % kBlockEntries == 0) {
+    pending_.push_back(std::make_unique_for_overwrite<Entry[]>(kBlockEntries));
+    nextEntry_ = pending_.back().get();
+  }
+  ++pendingCount_;
+  return *nextEntry_++;
 }
 
 void SheetData::SetCell(int row, const Cell& cell) {
-  Entry& e = pending_.emplace_back();
+  Entry& e = NewEntry();
   e.row = static_cast<std::uint16_t>(row);
   e.column = cell.column;
   e.what = static_cast<std::uint8_t>(cell.kind);
@@ -76,7 +131,7 @@ void SheetData::SetCell(int row, const Cell& cell) {
 
 void SheetData::ClearCell(int row, int column) {
   if (static_cast<std::size_t>(row) >= rowCount_) return;
-  Entry& e = pending_.emplace_back();
+  Entry& e = NewEntry();
   e.row = static_cast<std::uint16_t>(row);
   e.column = static_cast<std::uint16_t>(column);
   e.what = kCleared;
@@ -89,50 +144,48 @@ const std::vector<std::span<const Cell>>& SheetData::Rows() const {
 }
 
 void SheetData::Arrange() const {
-  if (pending_.empty()) return;
-  // The cells in order so far came before everything pending.
-  std::vector<Entry> entries;
-  if (cells_.empty()) {
-    entries.swap(pending_);
-  } else {
-    entries.reserve(cells_.size() + pending_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      for (const Cell& c : rows_[r]) {
-        Entry& e = entries.emplace_back();
-        e.row = static_cast<std::uint16_t>(r);
-        e.column = c.column;
-        e.what = static_cast<std::uint8_t>(c.kind);
-        if (c.kind == CellKind::Text) {
-          e.text = c.text;
-        } else {
-          e.number = c.number;
-        }
-      }
-    }
-    entries.insert(entries.end(), pending_.begin(), pending_.end());
-    pending_ = {};
-  }
-
-  std::vector<std::size_t> start(rowCount_ + 1, 0);
-  for (const Entry& e : entries) ++start[e.row + 1];
-  for (std::size_t r = 0; r < rowCount_; ++r) start[r + 1] += start[r];
-  cells_.resize(entries.size());
+  if (pendingCount_ == 0) return;
   // A cleared cell travels as a cell of no kind until its row is settled.
   constexpr auto kNoKind = static_cast<CellKind>(kCleared);
+  // Every cell in entry order: those in order so far came before the pending ones.
+  const auto forEachEntry = [this](auto&& visit) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      for (const Cell& c : rows_[r]) visit(r, c);
+    }
+    std::size_t left = pendingCount_;
+    for (const auto& block : pending_) {
+      const std::size_t n = std::min(left, kBlockEntries);
+      for (std::size_t i = 0; i < n; ++i) {
+        const Entry& e = block[i];
+        const bool text = e.what == static_cast<std::uint8_t>(CellKind::Text);
+        const bool number = e.what == static_cast<std::uint8_t>(CellKind::Number);
+        visit(e.row, Cell{e.column, static_cast<CellKind>(e.what), text ? e.text : 0,
+                          number ? e.number : 0.0});
+      }
+      left -= n;
+    }
+  };
+
+  std::vector<std::size_t> start(rowCount_ + 1, 0);
+  std::size_t total = 0;
+  forEachEntry([&](std::size_t row, const Cell&) {
+    ++start[row + 1];
+    ++total;
+  });
+  for (std::size_t r = 0; r < rowCount_; ++r) start[r + 1] += start[r];
+  auto cells = std::make_unique_for_overwrite<Cell[]>(total);
   {
     std::vector<std::size_t> at(start.begin(), start.end() - 1);
-    for (const Entry& e : entries) {
-      const bool text = e.what == static_cast<std::uint8_t>(CellKind::Text);
-      cells_[at[e.row]++] = Cell{e.column, static_cast<CellKind>(e.what), text ? e.text : 0,
-                                 text || e.what == kCleared ? 0.0 : e.number};
-    }
+    forEachEntry([&](std::size_t row, const Cell& c) { cells[at[row]++] = c; });
   }
-  entries = {};
+  pending_.clear();
+  pendingCount_ = 0;
+  cells_ = std::move(cells);
 
   rows_.assign(rowCount_, {});
   for (std::size_t r = 0; r < rowCount_; ++r) {
-    Cell* const first = cells_.data() + start[r];
-    Cell* const last = cells_.data() + start[r + 1];
+    Cell* const first = cells_.get() + start[r];
+    Cell* const last = cells_.get() + start[r + 1];
     bool inOrder = true;  // the usual case: each column once, left to right, none cleared
     for (Cell* c = first; c != last && inOrder; ++c) {
       inOrder = c->kind != kNoKind && (c == first || c[-1].column < c->column);

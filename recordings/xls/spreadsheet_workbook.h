@@ -5,12 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace spreadsheet {
@@ -37,15 +36,25 @@ struct Cell {
 class StringPool {
  public:
   StringPool() = default;
-  StringPool(const StringPool&) = delete;  // the index points into strings_
+  StringPool(const StringPool&) = delete;
   StringPool& operator=(const StringPool&) = delete;
 
   std::uint32_t Intern(std::string_view utf8);
-  const std::deque<std::string>& Strings() const { return strings_; }
+  const std::vector<std::string>& Strings() const { return strings_; }
 
  private:
-  std::deque<std::string> strings_;  // a deque keeps the keys below in place
-  std::unordered_map<std::string_view, std::uint32_t> index_;
+  struct Slot {
+    std::uint32_t hash;
+    std::uint32_t index;  // kEmpty: a free slot
+  };
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  void Grow();
+
+  std::vector<std::string> strings_;
+  // Open addressing over the strings, a power of two in size and at most half
+  // full: a text entered for the millionth time costs one hash of a few
+  // bytes and mostly one comparison, without a division or a node per text.
+  std::vector<Slot> slots_;
 };
 
 class SheetData {
@@ -86,12 +95,18 @@ class SheetData {
   // wins.
   void Arrange() const;
 
+  Entry& NewEntry();
+
   std::string name_;
   // A sheet is filled with millions of cells, mostly row after row: each call
   // appends one entry, and the cells are put in order once, when they are
-  // read, rather than inserted into their row one by one.
-  mutable std::vector<Entry> pending_;
-  mutable std::vector<Cell> cells_;  // row after row; a row's cells in column order
+  // read, rather than inserted into their row one by one. The entries go in
+  // blocks that never move as the sheet grows.
+  static constexpr std::size_t kBlockEntries = std::size_t{1} << 16;
+  mutable std::vector<std::unique_ptr<Entry[]>> pending_;
+  mutable std::size_t pendingCount_ = 0;
+  Entry* nextEntry_ = nullptr;  // in the last block
+  mutable std::unique_ptr<Cell[]> cells_;  // row after row; a row's cells in column order
   mutable std::vector<std::span<const Cell>> rows_;
   std::size_t rowCount_ = 0;
   std::array<double, kMaxColumns> widths_;  // negative: default
