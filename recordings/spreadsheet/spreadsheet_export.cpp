@@ -50,7 +50,8 @@ class CellWriter {
   CallResult Put(int row, int column, std::string_view text) {
     args_[0].intVal = row;
     args_[1].intVal = column;
-    args_[2].text.assign(text);
+    args_[2].text.clear();  // keeps its buffer
+    args_[2].text.append(text);
     return cells_.SetItem(args_);
   }
 
@@ -111,12 +112,17 @@ CallResult WriteSamples(CellWriter& cells, std::span<const SampleRecord> samples
       result = cells.Put(kHeaderRow, kGroupColumns * g + c + 1, kSampleHeadings[c]);
     }
   }
-  for (int k = 0; k < count && result.ok(); ++k) {
+  if (!result.ok()) return result;
+  for (int k = 0; k < count; ++k) {
     const SampleTexts texts(k, samples[k]);
     const int row = kFirstSampleRow + k % kSpreadsheetGroupRows;
     const int firstColumn = kGroupColumns * (k / kSpreadsheetGroupRows) + 1;
-    for (int c = 0; c < 5 && result.ok(); ++c) result = cells.Put(row, firstColumn + c, texts[c]);
-    if (result.ok()) progress.StepIt();
+    for (int c = 0; c < 5; ++c) {
+      // Each outcome is built where it stands and only a failure leaves.
+      CallResult cell = cells.Put(row, firstColumn + c, texts[c]);
+      if (!cell.ok()) return cell;
+    }
+    progress.StepIt();
   }
   return result;
 }
