@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
+#include "recordings/file_io.h"
 #include "recordings/model.h"
 
 namespace bench {
@@ -52,5 +55,32 @@ struct WorkAndFloor {
     state.counters["ratio"] = Seconds(work) / Seconds(floor);
   }
 };
+
+// Times `exportTo(exported)` against its floor: `sameBytes`, the export's own
+// bytes, written once through the same file replacement into `plain`. Each
+// iteration writes once for each; rewriting one file in a loop of its own
+// would let the page cache absorb the floor unevenly.
+template <typename Export>
+void ExportAgainstOneWrite(benchmark::State& state, Export&& exportTo, const std::string& exported,
+                           const std::string& plain, const std::string& sameBytes) {
+  WorkAndFloor times;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    if (!exportTo(exported)) state.SkipWithError("export failed");
+    const auto t1 = Clock::now();
+    // Each file goes, untimed, before the next write: both writes then start
+    // with none of these files in the page cache, and neither replaces one.
+    std::filesystem::remove(exported);
+    const auto t2 = Clock::now();
+    if (!recordings::WriteNewFile(plain, sameBytes)) state.SkipWithError("write failed");
+    const auto t3 = Clock::now();
+    std::filesystem::remove(plain);
+    times.work += t1 - t0;
+    times.floor += t3 - t2;
+    state.SetIterationTime(Seconds(t1 - t0));
+  }
+  state.counters["bytes"] = static_cast<double>(sameBytes.size());
+  times.Report(state);
+}
 
 }  // namespace bench

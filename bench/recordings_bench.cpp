@@ -50,26 +50,9 @@ void TextExportAgainstOneWrite(benchmark::State& state) {
   const std::string exported = (dir / "pulvane-bench-export.txt").string();
   const std::string plain = (dir / "pulvane-bench-plain.txt").string();
   const std::string sameBytes = SampleTextFile(g_patient, {g_samples, kMaxSamples});
-  bench::WorkAndFloor times;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    if (!WriteSampleTextFile(exported)) state.SkipWithError("export failed");
-    const auto t1 = Clock::now();
-    // Each file goes, untimed, before the next write: both writes then start
-    // with none of these files in the page cache, and neither replaces one.
-    std::filesystem::remove(exported);
-    // The floor: the bytes of the export written once through the same file
-    // replacement, into a file that does not exist yet.
-    const auto t2 = Clock::now();
-    if (!WriteNewFile(plain, sameBytes)) state.SkipWithError("write failed");
-    const auto t3 = Clock::now();
-    std::filesystem::remove(plain);
-    times.work += t1 - t0;
-    times.floor += t3 - t2;
-    state.SetIterationTime(bench::Seconds(t1 - t0));
-  }
-  state.counters["bytes"] = static_cast<double>(sameBytes.size());
-  times.Report(state);
+  bench::ExportAgainstOneWrite(
+      state, [](const std::string& path) { return WriteSampleTextFile(path); }, exported, plain,
+      sameBytes);
 }
 BENCHMARK(TextExportAgainstOneWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -11,14 +11,11 @@
 #include <string>
 
 #include "bench/bench_recording.h"
-#include "recordings/file_io.h"
 #include "recordings/model.h"
 #include "recordings/spreadsheet/spreadsheet_export.h"
 #include "recordings/xls/automation_runtime.h"
 
 namespace {
-
-using bench::Clock;
 
 class NoProgress : public recordings::SpreadsheetProgress {
  public:
@@ -49,28 +46,10 @@ void XlsExportAgainstOneWrite(benchmark::State& state, const std::string& dir) {
   }
   const std::string sameBytes = ReadWhole(exported);
   std::filesystem::remove(exported);
-  bench::WorkAndFloor times;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    if (!recordings::ExportSpreadsheet(exported, progress)) state.SkipWithError("export failed");
-    const auto t1 = Clock::now();
-    // Each file goes, untimed, before the next write: both writes then start
-    // with none of these files in the page cache, and neither replaces one.
-    std::filesystem::remove(exported);
-    // The floor: the export's own bytes written once through the same file
-    // replacement, into a file that does not exist yet. Each iteration
-    // writes once for each; rewriting one file in a loop of its own would
-    // let the page cache absorb the floor unevenly.
-    const auto t2 = Clock::now();
-    if (!recordings::WriteNewFile(plain, sameBytes)) state.SkipWithError("write failed");
-    const auto t3 = Clock::now();
-    std::filesystem::remove(plain);
-    times.work += t1 - t0;
-    times.floor += t3 - t2;
-    state.SetIterationTime(bench::Seconds(t1 - t0));
-  }
-  state.counters["bytes"] = static_cast<double>(sameBytes.size());
-  times.Report(state);
+  bench::ExportAgainstOneWrite(
+      state,
+      [&](const std::string& path) { return recordings::ExportSpreadsheet(path, progress); },
+      exported, plain, sameBytes);
 }
 
 }  // namespace
