@@ -107,26 +107,9 @@ void StringPool::Grow() {
   slots_ = std::move(bigger);
 }
 
-SheetData::Entry& SheetData::NewEntry() {
-  if (pendingCount_ % kBlockEntries == 0) {
-    pending_.push_back(std::make_unique_for_overwrite<Entry[]>(kBlockEntries));
-    nextEntry_ = pending_.back().get();
-  }
-  ++pendingCount_;
-  return *nextEntry_++;
-}
-
-void SheetData::SetCell(int row, const Cell& cell) {
-  Entry& e = NewEntry();
-  e.row = static_cast<std::uint16_t>(row);
-  e.column = cell.column;
-  e.what = static_cast<std::uint8_t>(cell.kind);
-  if (cell.kind == CellKind::Text) {
-    e.text = cell.text;
-  } else {
-    e.number = cell.number;
-  }
-  rowCount_ = std::max(rowCount_, static_cast<std::size_t>(row) + 1);
+void SheetData::NewBlock() {
+  pending_.push_back(std::make_unique_for_overwrite<Entry[]>(kBlockEntries));
+  nextEntry_ = pending_.back().get();
 }
 
 void SheetData::ClearCell(int row, int column) {

@@ -66,8 +66,20 @@ class SheetData {
   SheetData& operator=(const SheetData&) = delete;
 
   const std::string& Name() const { return name_; }
-  // Sets (or replaces) the cell; `row` below kMaxRows.
-  void SetCell(int row, const Cell& cell);
+  // Sets (or replaces) the cell; `row` below kMaxRows. Inline: a sheet takes
+  // millions of them.
+  void SetCell(int row, const Cell& cell) {
+    Entry& e = NewEntry();
+    e.row = static_cast<std::uint16_t>(row);
+    e.column = cell.column;
+    e.what = static_cast<std::uint8_t>(cell.kind);
+    if (cell.kind == CellKind::Text) {
+      e.text = cell.text;
+    } else {
+      e.number = cell.number;
+    }
+    if (static_cast<std::size_t>(row) >= rowCount_) rowCount_ = static_cast<std::size_t>(row) + 1;
+  }
   void ClearCell(int row, int column);
   // Rows by index, each its cells in column order; the vector ends after the
   // last row that was ever set. Valid until the next SetCell or ClearCell.
@@ -95,7 +107,12 @@ class SheetData {
   // wins.
   void Arrange() const;
 
-  Entry& NewEntry();
+  Entry& NewEntry() {
+    if (pendingCount_ % kBlockEntries == 0) NewBlock();
+    ++pendingCount_;
+    return *nextEntry_++;
+  }
+  void NewBlock();
 
   std::string name_;
   // A sheet is filled with millions of cells, mostly row after row: each call
