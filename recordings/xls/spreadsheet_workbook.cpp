@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace spreadsheet {
@@ -107,84 +108,65 @@ void StringPool::Grow() {
   slots_ = std::move(bigger);
 }
 
-void SheetData::NewBlock() {
-  pending_.push_back(std::make_unique_for_overwrite<Entry[]>(kBlockEntries));
-  nextEntry_ = pending_.back().get();
+std::optional<std::uint32_t> ToRk(double value) {
+  constexpr double kLimit = 1 << 29;
+  if (!(value >= -kLimit && value < kLimit) || value != std::floor(value)) return std::nullopt;
+  return (static_cast<std::uint32_t>(static_cast<std::int32_t>(value)) << 2) | 0x2;
 }
 
-void SheetData::ClearCell(int row, int column) {
-  if (static_cast<std::size_t>(row) >= rowCount_) return;
-  Entry& e = NewEntry();
-  e.row = static_cast<std::uint16_t>(row);
-  e.column = static_cast<std::uint16_t>(column);
-  e.what = kCleared;
-  e.number = 0;
+void CellColumn::NewBlock() {
+  blocks_.push_back(std::make_unique_for_overwrite<StoredCell[]>(kBlockCells));
+  next_ = blocks_.back().get();
+  blockEnd_ = next_ + kBlockCells;
 }
 
-const std::vector<std::span<const Cell>>& SheetData::Rows() const {
-  Arrange();
-  return rows_;
-}
-
-void SheetData::Arrange() const {
-  if (pendingCount_ == 0) return;
-  // A cleared cell travels as a cell of no kind until its row is settled.
-  constexpr auto kNoKind = static_cast<CellKind>(kCleared);
-  // Every cell in entry order: those in order so far came before the pending ones.
-  const auto forEachEntry = [this](auto&& visit) {
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      for (const Cell& c : rows_[r]) visit(r, c);
-    }
-    std::size_t left = pendingCount_;
-    for (const auto& block : pending_) {
-      const std::size_t n = std::min(left, kBlockEntries);
-      for (std::size_t i = 0; i < n; ++i) {
-        const Entry& e = block[i];
-        const bool text = e.what == static_cast<std::uint8_t>(CellKind::Text);
-        const bool number = e.what == static_cast<std::uint8_t>(CellKind::Number);
-        visit(e.row, Cell{e.column, static_cast<CellKind>(e.what), text ? e.text : 0,
-                          number ? e.number : 0.0});
-      }
-      left -= n;
-    }
-  };
-
-  std::vector<std::size_t> start(rowCount_ + 1, 0);
-  std::size_t total = 0;
-  forEachEntry([&](std::size_t row, const Cell&) {
-    ++start[row + 1];
-    ++total;
-  });
-  for (std::size_t r = 0; r < rowCount_; ++r) start[r + 1] += start[r];
-  auto cells = std::make_unique_for_overwrite<Cell[]>(total);
-  {
-    std::vector<std::size_t> at(start.begin(), start.end() - 1);
-    forEachEntry([&](std::size_t row, const Cell& c) { cells[at[row]++] = c; });
+void CellColumn::Arrange() {
+  if (ordered_) return;
+  std::vector<StoredCell> cells;
+  cells.reserve(count_);
+  for (std::size_t i = 0; i < count_; ++i) cells.push_back(At(i));
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const StoredCell& a, const StoredCell& b) { return a.row < b.row; });
+  blocks_.clear();
+  next_ = blockEnd_ = nullptr;
+  count_ = 0;
+  lastRow_ = -1;
+  ordered_ = true;
+  texts_ = 0;
+  usedBlocks_.reset();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i + 1 < cells.size() && cells[i + 1].row == cells[i].row) continue;  // replaced later
+    if (cells[i].kind != StoredKind::Cleared) Append(cells[i].row, cells[i].kind, cells[i].value);
   }
-  pending_.clear();
-  pendingCount_ = 0;
-  cells_ = std::move(cells);
+}
 
-  rows_.assign(rowCount_, {});
-  for (std::size_t r = 0; r < rowCount_; ++r) {
-    Cell* const first = cells_.get() + start[r];
-    Cell* const last = cells_.get() + start[r + 1];
-    bool inOrder = true;  // the usual case: each column once, left to right, none cleared
-    for (Cell* c = first; c != last && inOrder; ++c) {
-      inOrder = c->kind != kNoKind && (c == first || c[-1].column < c->column);
-    }
-    if (inOrder) {
-      rows_[r] = std::span<const Cell>(first, last);
-      continue;
-    }
-    std::stable_sort(first, last, [](const Cell& a, const Cell& b) { return a.column < b.column; });
-    Cell* kept = first;
-    for (Cell* c = first; c != last; ++c) {
-      if (c + 1 != last && c[1].column == c->column) continue;  // a later entry replaces it
-      if (c->kind != kNoKind) *kept++ = *c;
-    }
-    rows_[r] = std::span<const Cell>(first, kept);
+void SheetData::Arrange() {
+  for (CellColumn& column : columns_) column.Arrange();
+}
+
+RowReader::RowReader(const SheetData& sheet) {
+  bool any = false;
+  for (int c = 0; c < kMaxColumns; ++c) {
+    const CellColumn& cells = sheet.Column(c);
+    if (cells.Empty()) continue;
+    columns_.push_back(Cursor{&cells, static_cast<std::uint16_t>(c), 0});
+    firstRow_ = any ? std::min<int>(firstRow_, cells.FirstRow()) : cells.FirstRow();
+    endRow_ = std::max<int>(endRow_, cells.LastRow() + 1);
+    blocks_ |= cells.UsedBlocks();
+    any = true;
   }
+}
+
+std::size_t RowReader::AppendRow(int row, std::vector<RowCell>& cells) {
+  const std::size_t before = cells.size();
+  for (Cursor& c : columns_) {
+    if (c.next == c.cells->Count()) continue;
+    const StoredCell& cell = c.cells->At(c.next);
+    if (cell.row != row) continue;
+    cells.push_back(RowCell{c.column, cell.kind, cell.value});
+    ++c.next;
+  }
+  return cells.size() - before;
 }
 
 void SheetData::SetColumnWidth(int firstColumn, int lastColumn, double width) {
@@ -204,15 +186,28 @@ void WorkbookData::EnterText(SheetData& sheet, int row, int column, std::string_
   if (text.empty()) {
     sheet.ClearCell(row, column);
   } else if (const auto number = ParseNumberText(text)) {
-    EnterNumber(sheet, row, column, *number);
+    sheet.SetNumber(row, column, *number);
   } else {
-    sheet.SetCell(row, Cell{static_cast<std::uint16_t>(column), CellKind::Text,
-                            strings_.Intern(text), 0.0});
+    CellColumn& cells = sheet.Column(column);
+    cells.lastText = strings_.Intern(text, cells.lastText);
+    sheet.SetText(row, column, cells.lastText);
   }
 }
 
 void WorkbookData::EnterNumber(SheetData& sheet, int row, int column, double value) {
-  sheet.SetCell(row, Cell{static_cast<std::uint16_t>(column), CellKind::Number, 0, value});
+  sheet.SetNumber(row, column, value);
+}
+
+void WorkbookData::Arrange() {
+  for (SheetData& sheet : sheets_) sheet.Arrange();
+}
+
+std::uint32_t WorkbookData::TextCells() const {
+  std::uint32_t count = 0;
+  for (const SheetData& sheet : sheets_) {
+    for (int c = 0; c < kMaxColumns; ++c) count += sheet.Column(c).TextCells();
+  }
+  return count;
 }
 
 }  // namespace spreadsheet

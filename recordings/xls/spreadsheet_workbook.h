@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ namespace spreadsheet {
 // The sheet size of an Excel 97-2003 file.
 inline constexpr int kMaxRows = 65536;
 inline constexpr int kMaxColumns = 256;
+// The file keeps rows in blocks of this many, each block with its index.
+inline constexpr int kRowsPerBlock = 32;
+using RowBlocks = std::bitset<kMaxRows / kRowsPerBlock>;
 
 // The rule by which a text entered into a cell becomes a number: optional
 // blanks around an optional sign, digits with an optional decimal point and an
@@ -40,6 +44,12 @@ class StringPool {
   StringPool& operator=(const StringPool&) = delete;
 
   std::uint32_t Intern(std::string_view utf8);
+  // The same, trying the string at `hint` and the one after it first.
+  std::uint32_t Intern(std::string_view utf8, std::uint32_t hint) {
+    if (hint < strings_.size() && strings_[hint] == utf8) return hint;
+    if (hint + 1 < strings_.size() && strings_[hint + 1] == utf8) return hint + 1;
+    return Intern(utf8);
+  }
   const std::vector<std::string>& Strings() const { return strings_; }
 
  private:
@@ -57,76 +67,151 @@ class StringPool {
   std::vector<Slot> slots_;
 };
 
+// How a sheet keeps a cell, as the file will hold it: an integer of 30 bits
+// as its RK value, any other number by its index among the sheet's numbers,
+// a text by its index among the workbook's strings.
+enum class StoredKind : std::uint8_t { Rk, Number, Text, Cleared };
+
+struct StoredCell {
+  std::uint16_t row;
+  StoredKind kind;
+  std::uint32_t value;
+};
+
+// A cell of a row as it is read back.
+struct RowCell {
+  std::uint16_t column;
+  StoredKind kind;  // never Cleared
+  std::uint32_t value;
+};
+
+// The RK value of `value` when it is an integer of 30 bits.
+std::optional<std::uint32_t> ToRk(double value);
+
+// The cells of one column, in blocks that never move. Cells mostly come down
+// a column row after row; one that comes out of order marks the column to be
+// put in order once, when it is read.
+class CellColumn {
+ public:
+  void Append(int row, StoredKind kind, std::uint32_t value) {
+    if (next_ == blockEnd_) NewBlock();
+    *next_++ = StoredCell{static_cast<std::uint16_t>(row), kind, value};
+    ++count_;
+    if (row <= lastRow_ || kind == StoredKind::Cleared) ordered_ = false;
+    lastRow_ = row;
+    texts_ += kind == StoredKind::Text;
+    if (kind != StoredKind::Cleared) usedBlocks_.set(static_cast<std::size_t>(row) / kRowsPerBlock);
+  }
+  // Sorts by row where needed: the last entry of a row wins, a cleared cell goes.
+  void Arrange();
+  std::size_t Count() const { return count_; }
+  bool Empty() const { return count_ == 0; }
+  // Valid once arranged.
+  const StoredCell& At(std::size_t i) const { return blocks_[i / kBlockCells][i % kBlockCells]; }
+  std::uint16_t FirstRow() const { return At(0).row; }
+  std::uint16_t LastRow() const { return At(count_ - 1).row; }
+  // Valid once arranged: how many cells hold a text, which blocks of rows a cell.
+  std::uint32_t TextCells() const { return texts_; }
+  const RowBlocks& UsedBlocks() const { return usedBlocks_; }
+
+  // The text this column took last: a column of texts mostly repeats the one
+  // above or takes the string after it in the pool (dates, then times of a
+  // day that came before).
+  std::uint32_t lastText = 0;
+
+ private:
+  static constexpr std::size_t kBlockCells = 4096;
+  void NewBlock();
+
+  std::vector<std::unique_ptr<StoredCell[]>> blocks_;
+  StoredCell* next_ = nullptr;
+  StoredCell* blockEnd_ = nullptr;
+  std::size_t count_ = 0;
+  int lastRow_ = -1;
+  bool ordered_ = true;
+  std::uint32_t texts_ = 0;
+  RowBlocks usedBlocks_;
+};
+
 class SheetData {
  public:
   explicit SheetData(std::string name) : name_(std::move(name)) { widths_.fill(-1); }
-  SheetData(SheetData&&) noexcept = default;  // the rows point into the cells
+  SheetData(SheetData&&) noexcept = default;
   SheetData& operator=(SheetData&&) noexcept = default;
   SheetData(const SheetData&) = delete;
   SheetData& operator=(const SheetData&) = delete;
 
   const std::string& Name() const { return name_; }
-  // Sets (or replaces) the cell; `row` below kMaxRows. Inline: a sheet takes
-  // millions of them.
+  // Sets (or replaces) the cell; `row` below kMaxRows.
   void SetCell(int row, const Cell& cell) {
-    Entry& e = NewEntry();
-    e.row = static_cast<std::uint16_t>(row);
-    e.column = cell.column;
-    e.what = static_cast<std::uint8_t>(cell.kind);
     if (cell.kind == CellKind::Text) {
-      e.text = cell.text;
+      SetText(row, cell.column, cell.text);
     } else {
-      e.number = cell.number;
+      SetNumber(row, cell.column, cell.number);
     }
-    if (static_cast<std::size_t>(row) >= rowCount_) rowCount_ = static_cast<std::size_t>(row) + 1;
   }
-  void ClearCell(int row, int column);
-  // Rows by index, each its cells in column order; the vector ends after the
-  // last row that was ever set. Valid until the next SetCell or ClearCell.
-  const std::vector<std::span<const Cell>>& Rows() const;
+  void SetText(int row, int column, std::uint32_t text) {
+    columns_[column].Append(row, StoredKind::Text, text);
+  }
+  void SetNumber(int row, int column, double number) {
+    if (const auto rk = ToRk(number)) {
+      columns_[column].Append(row, StoredKind::Rk, *rk);
+    } else {
+      columns_[column].Append(row, StoredKind::Number, static_cast<std::uint32_t>(numbers_.size()));
+      numbers_.push_back(number);
+    }
+  }
+  // An integer below 2^29, the usual number: its RK value at once.
+  void SetSmallInteger(int row, int column, std::uint32_t value) {
+    columns_[column].Append(row, StoredKind::Rk, (value << 2) | 0x2);
+  }
+  void ClearCell(int row, int column) {
+    if (!columns_[column].Empty()) columns_[column].Append(row, StoredKind::Cleared, 0);
+  }
+  CellColumn& Column(int column) { return columns_[column]; }
+
+  // Puts every column in order; the readers below want it done.
+  void Arrange();
+  const CellColumn& Column(int column) const { return columns_[column]; }
+  double Number(std::uint32_t index) const { return numbers_[index]; }
 
   void SetColumnWidth(int firstColumn, int lastColumn, double width);
   // The width in characters, or nothing for the default width.
   std::optional<double> ColumnWidth(int column) const;
 
  private:
-  // One SetCell or ClearCell, as it came.
-  struct Entry {
-    std::uint16_t row;
-    std::uint16_t column;
-    std::uint8_t what;  // a CellKind, or kCleared
-    union {
-      std::uint32_t text;
-      double number;
-    };
-  };
-  static constexpr std::uint8_t kCleared = 0xFF;
-
-  // Puts what came since the last call in order: a counting sort by row that
-  // keeps the order of entry within a row, then the last entry of a column
-  // wins.
-  void Arrange() const;
-
-  Entry& NewEntry() {
-    if (pendingCount_ % kBlockEntries == 0) NewBlock();
-    ++pendingCount_;
-    return *nextEntry_++;
-  }
-  void NewBlock();
-
   std::string name_;
-  // A sheet is filled with millions of cells, mostly row after row: each call
-  // appends one entry, and the cells are put in order once, when they are
-  // read, rather than inserted into their row one by one. The entries go in
-  // blocks that never move as the sheet grows.
-  static constexpr std::size_t kBlockEntries = std::size_t{1} << 16;
-  mutable std::vector<std::unique_ptr<Entry[]>> pending_;
-  mutable std::size_t pendingCount_ = 0;
-  Entry* nextEntry_ = nullptr;  // in the last block
-  mutable std::unique_ptr<Cell[]> cells_;  // row after row; a row's cells in column order
-  mutable std::vector<std::span<const Cell>> rows_;
-  std::size_t rowCount_ = 0;
+  std::array<CellColumn, kMaxColumns> columns_;
+  std::vector<double> numbers_;
   std::array<double, kMaxColumns> widths_;  // negative: default
+};
+
+// Reads an arranged sheet row after row, each row's cells in column order,
+// merging its columns in one pass.
+class RowReader {
+ public:
+  explicit RowReader(const SheetData& sheet);
+  // Appends the cells of row `row` to `cells`; returns how many. Rows are
+  // read in ascending order.
+  std::size_t AppendRow(int row, std::vector<RowCell>& cells);
+  // Rows that hold a cell lie in [FirstRow, EndRow); both 0 for an empty sheet.
+  int FirstRow() const { return firstRow_; }
+  int EndRow() const { return endRow_; }
+  int FirstColumn() const { return columns_.empty() ? 0 : columns_.front().column; }
+  int EndColumn() const { return columns_.empty() ? 0 : columns_.back().column + 1; }
+  // The blocks of rows that hold a cell.
+  const RowBlocks& UsedBlocks() const { return blocks_; }
+
+ private:
+  struct Cursor {
+    const CellColumn* cells;
+    std::uint16_t column;
+    std::size_t next;
+  };
+  std::vector<Cursor> columns_;  // those that hold a cell, left to right
+  RowBlocks blocks_;
+  int firstRow_ = 0;
+  int endRow_ = 0;
 };
 
 class WorkbookData {
@@ -142,6 +227,10 @@ class WorkbookData {
   // cell, an empty text clears the cell, anything else is a text cell.
   void EnterText(SheetData& sheet, int row, int column, std::string_view text);
   void EnterNumber(SheetData& sheet, int row, int column, double value);
+  // Puts every sheet in order for reading.
+  void Arrange();
+  // How many text cells the sheets hold; the sheets are arranged.
+  std::uint32_t TextCells() const;
 
  private:
   std::vector<SheetData> sheets_;

@@ -67,16 +67,30 @@ struct SheetCase {
   const char* rows;  // each row "index:" then its cells "column=value", rows by "|"
 };
 
-std::string Dump(const spreadsheet::SheetData& sheet) {
+// The value a stored cell reads back as: an RK integer, a number or a text.
+std::string ValueText(const spreadsheet::SheetData& sheet, const spreadsheet::RowCell& c) {
+  switch (c.kind) {
+    case spreadsheet::StoredKind::Rk:
+      return std::to_string(static_cast<std::int32_t>(c.value) >> 2);
+    case spreadsheet::StoredKind::Number:
+      return std::to_string(sheet.Number(c.value));
+    default:
+      return "t" + std::to_string(c.value);
+  }
+}
+
+std::string Dump(spreadsheet::SheetData& sheet) {
+  sheet.Arrange();
+  spreadsheet::RowReader reader(sheet);
   std::string out;
-  const auto& rows = sheet.Rows();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
+  std::vector<spreadsheet::RowCell> cells;
+  for (int r = 0; r < reader.EndRow(); ++r) {
     if (r) out += "|";
     out += std::to_string(r) + ":";
-    for (const spreadsheet::Cell& c : rows[r]) {
-      out += " " + std::to_string(c.column) + "=" +
-             (c.kind == spreadsheet::CellKind::Text ? "t" + std::to_string(c.text)
-                                                    : std::to_string(static_cast<int>(c.number)));
+    cells.clear();
+    reader.AppendRow(r, cells);
+    for (const spreadsheet::RowCell& c : cells) {
+      out += " " + std::to_string(c.column) + "=" + ValueText(sheet, c);
     }
   }
   return out;
@@ -115,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"Cleared", {{'s', 0, 1, 5}, {'s', 0, 2, 6}, {'c', 0, 1, 0}}, "0: 2=6"},
         SheetCase{"SetAgainAfterClear", {{'s', 0, 1, 5}, {'c', 0, 1, 0}, {'s', 0, 1, 8}},
                   "0: 1=8"},
-        SheetCase{"ClearedRowStaysCounted", {{'s', 1, 1, 5}, {'c', 1, 1, 0}}, "0:|1:"},
+        SheetCase{"ClearedCellLeavesNoRow", {{'s', 1, 1, 5}, {'c', 1, 1, 0}}, ""},
+        SheetCase{"DownAColumnThenBackUp",
+                  {{'s', 0, 2, 1}, {'s', 1, 2, 2}, {'s', 2, 2, 3}, {'s', 1, 2, 9}, {'s', 0, 4, 5}},
+                  "0: 2=1 4=5|1: 2=9|2: 2=3"},
+        SheetCase{"NumbersBeyondRk", {{'s', 0, 0, 2.5}, {'s', 0, 1, 1e12}, {'s', 0, 2, -7}},
+                  "0: 0=2.500000 1=1000000000000.000000 2=-7"},
         SheetCase{"ClearBeyondTheRowsAddsNone", {{'s', 0, 0, 1}, {'c', 3, 0, 0}}, "0: 0=1"},
         SheetCase{"ReadInBetween",
                   {{'s', 0, 3, 1}, {'s', 1, 0, 2}, {'r', 0, 0, 0}, {'s', 0, 1, 3}, {'c', 1, 0, 0},
