@@ -15,6 +15,10 @@ CallResult DispatchDriver::InvokeHelper(DispId member, InvokeKind kind, VarType 
     outcome.error.description = "The automation object is not attached.";
     return outcome;
   }
+  if (resultType == VarType::Empty) {  // most calls: nothing to receive
+    outcome.code = dispatch_->Invoke(member, kind, args, nullptr, &outcome.error);
+    return outcome;
+  }
   Variant received;
   outcome.code = dispatch_->Invoke(member, kind, args, &received, &outcome.error);
   if (!outcome.ok() || resultType == VarType::Empty) return outcome;

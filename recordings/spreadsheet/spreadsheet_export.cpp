@@ -50,8 +50,7 @@ class CellWriter {
   CallResult Put(int row, int column, std::string_view text) {
     args_[0].intVal = row;
     args_[1].intVal = column;
-    args_[2].text.clear();  // keeps its buffer
-    args_[2].text.append(text);
+    args_[2].text.assign(text);  // keeps its buffer
     return cells_.SetItem(args_);
   }
 
@@ -60,11 +59,35 @@ class CellWriter {
   Variant args_[3] = {Variant::I4(0), Variant::I4(0), Variant::Text("")};
 };
 
-// The five texts of sample `k`, one after another in one buffer.
+// A count in decimal, kept as its text and counted up in place: the sample
+// numbers run from 1 to some hundred thousand, one after another.
+class CountText {
+ public:
+  CountText() { digits_[kSize - 1] = '1'; }
+  std::string_view Text() const { return {digits_ + first_, kSize - first_}; }
+  void Next() {
+    std::size_t i = kSize;
+    while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
+    if (i > first_) {
+      ++digits_[i - 1];
+    } else {
+      digits_[--first_] = '1';
+    }
+  }
+
+ private:
+  static constexpr std::size_t kSize = 12;  // more than any int has digits
+  char digits_[kSize] = {};
+  std::size_t first_ = kSize - 1;
+};
+
+// The five texts of a sample numbered `number`, the four after the number one
+// after another in one buffer.
 class SampleTexts {
  public:
-  SampleTexts(int k, const SampleRecord& r) {
-    char* at = Mark(0, buffer_, PutPadded(buffer_, static_cast<unsigned>(k) + 1, 1));
+  SampleTexts(std::string_view number, const SampleRecord& r) {
+    texts_[0] = number;
+    char* at = buffer_;
     char* date = at;  // "%02d/%02d/%d": month, day, year minus 2000
     at = PutPadded(at, r.month, 2);
     *at++ = '/';
@@ -113,8 +136,9 @@ CallResult WriteSamples(CellWriter& cells, std::span<const SampleRecord> samples
     }
   }
   if (!result.ok()) return result;
-  for (int k = 0; k < count; ++k) {
-    const SampleTexts texts(k, samples[k]);
+  CountText number;
+  for (int k = 0; k < count; ++k, number.Next()) {
+    const SampleTexts texts(number.Text(), samples[k]);
     const int row = kFirstSampleRow + k % kSpreadsheetGroupRows;
     const int firstColumn = kGroupColumns * (k / kSpreadsheetGroupRows) + 1;
     for (int c = 0; c < 5; ++c) {

@@ -69,7 +69,7 @@ class ServerObject : public automation::DispatchObject {
 HResult GetObject(InvokeKind kind, Args args, Variant* result, automation::DispatchPtr object) {
   if (kind != InvokeKind::PropertyGet) return automation::kMemberNotFound;
   if (!args.empty()) return automation::kBadParamCount;
-  *result = Variant::Object(std::move(object));
+  if (result) *result = Variant::Object(std::move(object));
   return automation::kOk;
 }
 
@@ -178,7 +178,7 @@ class SheetsObject : public WorkbookPart {
     if (args.size() != 1) return automation::kBadParamCount;
     const auto sheet = Find(args[0]);
     if (!sheet) return automation::kBadIndex;
-    *result = Variant::Object(std::make_shared<WorksheetObject>(state_, book_, *sheet));
+    if (result) *result = Variant::Object(std::make_shared<WorksheetObject>(state_, book_, *sheet));
     return automation::kOk;
   }
 
@@ -222,7 +222,9 @@ class WorkbooksObject : public ServerObject {
       return Raise(error, "Workbooks from templates are not supported.");
     }
     state_->workbooks.push_back(std::make_shared<WorkbookData>(kSheetsInNewWorkbook));
-    *result = Variant::Object(std::make_shared<WorkbookObject>(state_, state_->workbooks.back()));
+    if (result) {
+      *result = Variant::Object(std::make_shared<WorkbookObject>(state_, state_->workbooks.back()));
+    }
     return automation::kOk;
   }
 };

@@ -10,6 +10,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether a number text may hold `c` anywhere.
+bool MayBeInNumber(char c) {
+  return IsDigit(c) || c == ' ' || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
 // Moves `i` past a run of digits; returns how many there were.
 std::size_t SkipDigits(std::string_view t, std::size_t& i) {
   const std::size_t start = i;
@@ -50,9 +55,7 @@ std::optional<double> ParseNumberText(std::string_view text) {
   // A character that no number text holds anywhere ends it early: dates and
   // times are entered as often as numbers.
   for (const char c : text) {
-    if (!IsDigit(c) && c != ' ' && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
-      return std::nullopt;
-    }
+    if (!MayBeInNumber(c)) return std::nullopt;
   }
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
@@ -149,7 +152,9 @@ RowReader::RowReader(const SheetData& sheet) {
   for (int c = 0; c < kMaxColumns; ++c) {
     const CellColumn& cells = sheet.Column(c);
     if (cells.Empty()) continue;
-    columns_.push_back(Cursor{&cells, static_cast<std::uint16_t>(c), 0});
+    const auto first = cells.Block(0);
+    columns_.push_back(Cursor{first.data(), first.data() + first.size(), &cells, 0,
+                              static_cast<std::uint16_t>(c)});
     firstRow_ = any ? std::min<int>(firstRow_, cells.FirstRow()) : cells.FirstRow();
     endRow_ = std::max<int>(endRow_, cells.LastRow() + 1);
     blocks_ |= cells.UsedBlocks();
@@ -157,16 +162,20 @@ RowReader::RowReader(const SheetData& sheet) {
   }
 }
 
-std::size_t RowReader::AppendRow(int row, std::vector<RowCell>& cells) {
-  const std::size_t before = cells.size();
+void RowReader::ReadBlock(int first, int count, RowBlock& block) {
+  std::fill(block.counts.begin(), block.counts.begin() + count, 0);
+  const int end = first + count;
   for (Cursor& c : columns_) {
-    if (c.next == c.cells->Count()) continue;
-    const StoredCell& cell = c.cells->At(c.next);
-    if (cell.row != row) continue;
-    cells.push_back(RowCell{c.column, cell.kind, cell.value});
-    ++c.next;
+    while (c.at != c.end && c.at->row < end) {
+      const int i = c.at->row - first;
+      block.cells[i][block.counts[i]++] = RowCell{c.column, c.at->kind, c.at->value};
+      if (++c.at == c.end) {
+        const auto next = c.cells->Block(++c.block);
+        c.at = next.data();
+        c.end = next.data() + next.size();
+      }
+    }
   }
-  return cells.size() - before;
 }
 
 void SheetData::SetColumnWidth(int firstColumn, int lastColumn, double width) {
@@ -183,15 +192,39 @@ WorkbookData::WorkbookData(int sheetCount) {
 }
 
 void WorkbookData::EnterText(SheetData& sheet, int row, int column, std::string_view text) {
+  // Nearly every text entered is a few digits alone, a date or a time: the
+  // digits become their value at once, and a text whose first character
+  // after the digits no number holds is a text without further parsing.
+  if (!text.empty() && text.size() <= 9) {
+    std::uint32_t value = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+    if (i == text.size()) {
+      if (value < (1u << 29)) {
+        sheet.SetSmallInteger(row, column, value);
+      } else {
+        sheet.SetNumber(row, column, value);
+      }
+      return;
+    }
+    if (!MayBeInNumber(text[i])) {
+      EnterPlainText(sheet, row, column, text);
+      return;
+    }
+  }
   if (text.empty()) {
     sheet.ClearCell(row, column);
   } else if (const auto number = ParseNumberText(text)) {
     sheet.SetNumber(row, column, *number);
   } else {
-    CellColumn& cells = sheet.Column(column);
-    cells.lastText = strings_.Intern(text, cells.lastText);
-    sheet.SetText(row, column, cells.lastText);
+    EnterPlainText(sheet, row, column, text);
   }
+}
+
+void WorkbookData::EnterPlainText(SheetData& sheet, int row, int column, std::string_view text) {
+  CellColumn& cells = sheet.Column(column);
+  cells.lastText = strings_.Intern(text, cells.lastText);
+  sheet.SetText(row, column, cells.lastText);
 }
 
 void WorkbookData::EnterNumber(SheetData& sheet, int row, int column, double value) {

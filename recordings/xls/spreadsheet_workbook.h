@@ -46,8 +46,8 @@ class StringPool {
   std::uint32_t Intern(std::string_view utf8);
   // The same, trying the string at `hint` and the one after it first.
   std::uint32_t Intern(std::string_view utf8, std::uint32_t hint) {
-    if (hint < strings_.size() && strings_[hint] == utf8) return hint;
-    if (hint + 1 < strings_.size() && strings_[hint + 1] == utf8) return hint + 1;
+    if (hint < strings_.size() && Same(strings_[hint], utf8)) return hint;
+    if (hint + 1 < strings_.size() && Same(strings_[hint + 1], utf8)) return hint + 1;
     return Intern(utf8);
   }
   const std::vector<std::string>& Strings() const { return strings_; }
@@ -59,6 +59,15 @@ class StringPool {
   };
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   void Grow();
+  // Texts of a cell are short: compared in place rather than by a library call.
+  static bool Same(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (b.size() > 16) return a == b;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
 
   std::vector<std::string> strings_;
   // Open addressing over the strings, a power of two in size and at most half
@@ -108,6 +117,12 @@ class CellColumn {
   bool Empty() const { return count_ == 0; }
   // Valid once arranged.
   const StoredCell& At(std::size_t i) const { return blocks_[i / kBlockCells][i % kBlockCells]; }
+  // The cells of block `b`, in order; empty past the last block.
+  std::span<const StoredCell> Block(std::size_t b) const {
+    if (b >= blocks_.size()) return {};
+    const std::size_t n = b + 1 < blocks_.size() ? kBlockCells : count_ - b * kBlockCells;
+    return {blocks_[b].get(), n};
+  }
   std::uint16_t FirstRow() const { return At(0).row; }
   std::uint16_t LastRow() const { return At(count_ - 1).row; }
   // Valid once arranged: how many cells hold a text, which blocks of rows a cell.
@@ -186,14 +201,21 @@ class SheetData {
   std::array<double, kMaxColumns> widths_;  // negative: default
 };
 
-// Reads an arranged sheet row after row, each row's cells in column order,
-// merging its columns in one pass.
+// The cells of up to kRowsPerBlock rows, each row's in column order.
+struct RowBlock {
+  std::array<std::uint16_t, kRowsPerBlock> counts;
+  std::array<std::array<RowCell, kMaxColumns>, kRowsPerBlock> cells;
+  std::span<const RowCell> Row(int i) const { return {cells[i].data(), counts[i]}; }
+};
+
+// Reads an arranged sheet block of rows after block, merging its columns in
+// one pass: each column hands over its cells of the block in one go.
 class RowReader {
  public:
   explicit RowReader(const SheetData& sheet);
-  // Appends the cells of row `row` to `cells`; returns how many. Rows are
-  // read in ascending order.
-  std::size_t AppendRow(int row, std::vector<RowCell>& cells);
+  // Reads rows [first, first + count) into `block`, count at most
+  // kRowsPerBlock; blocks are read in ascending order.
+  void ReadBlock(int first, int count, RowBlock& block);
   // Rows that hold a cell lie in [FirstRow, EndRow); both 0 for an empty sheet.
   int FirstRow() const { return firstRow_; }
   int EndRow() const { return endRow_; }
@@ -204,9 +226,11 @@ class RowReader {
 
  private:
   struct Cursor {
+    const StoredCell* at;  // the next cell, in block `block`
+    const StoredCell* end;
     const CellColumn* cells;
+    std::size_t block;
     std::uint16_t column;
-    std::size_t next;
   };
   std::vector<Cursor> columns_;  // those that hold a cell, left to right
   RowBlocks blocks_;
@@ -233,6 +257,8 @@ class WorkbookData {
   std::uint32_t TextCells() const;
 
  private:
+  void EnterPlainText(SheetData& sheet, int row, int column, std::string_view text);
+
   std::vector<SheetData> sheets_;
   StringPool strings_;
 };

@@ -290,36 +290,32 @@ void WriteCell(Records& r, const SheetData& sheet, std::uint16_t row, const RowC
 std::vector<std::uint32_t> WriteCellTable(Records& r, const SheetData& sheet, RowReader& rows) {
   std::vector<std::uint32_t> dbCells;
   std::vector<std::size_t> firstCells;
-  std::vector<RowCell> cells;  // those of one block, row after row
-  cells.reserve(kRowsPerBlock * spreadsheet::kMaxColumns);
-  std::size_t rowEnds[kRowsPerBlock];
+  const auto block = std::make_unique<spreadsheet::RowBlock>();
   const RowBlocks& used = rows.UsedBlocks();
   for (int blockStart = 0; blockStart < rows.EndRow(); blockStart += kRowsPerBlock) {
     if (!used[static_cast<std::size_t>(blockStart / kRowsPerBlock)]) continue;
     const int blockRows = std::min(kRowsPerBlock, rows.EndRow() - blockStart);
-    cells.clear();
-    for (int i = 0; i < blockRows; ++i) {
-      rows.AppendRow(blockStart + i, cells);
-      rowEnds[i] = cells.size();
-    }
+    rows.ReadBlock(blockStart, blockRows, *block);
     const std::size_t rowsStart = r.out().Size();
-    for (int i = 0, begin = 0; i < blockRows; begin = static_cast<int>(rowEnds[i++])) {
-      if (rowEnds[i] == static_cast<std::size_t>(begin)) continue;
+    for (int i = 0; i < blockRows; ++i) {
+      const auto cells = block->Row(i);
+      if (cells.empty()) continue;
       std::uint8_t* b = r.Fixed(kRow, 16);
       platform::StoreLe16(b, static_cast<std::uint16_t>(blockStart + i));
-      platform::StoreLe16(b + 2, cells[begin].column);
-      platform::StoreLe16(b + 4, static_cast<std::uint16_t>(cells[rowEnds[i] - 1].column + 1));
+      platform::StoreLe16(b + 2, cells.front().column);
+      platform::StoreLe16(b + 4, static_cast<std::uint16_t>(cells.back().column + 1));
       platform::StoreLe16(b + 6, kDefaultRowTwips);
       platform::StoreLe32(b + 8, 0);
       platform::StoreLe16(b + 12, 0x0100);
       platform::StoreLe16(b + 14, kCellXf);
     }
     firstCells.clear();
-    for (int i = 0, begin = 0; i < blockRows; begin = static_cast<int>(rowEnds[i++])) {
-      if (rowEnds[i] == static_cast<std::size_t>(begin)) continue;
+    for (int i = 0; i < blockRows; ++i) {
+      const auto cells = block->Row(i);
+      if (cells.empty()) continue;
       firstCells.push_back(r.out().Size());
       const auto row = static_cast<std::uint16_t>(blockStart + i);
-      for (std::size_t k = begin; k < rowEnds[i]; ++k) WriteCell(r, sheet, row, cells[k]);
+      for (const RowCell& cell : cells) WriteCell(r, sheet, row, cell);
     }
     const std::size_t dbCell = r.out().Size();
     dbCells.push_back(static_cast<std::uint32_t>(dbCell));

@@ -2,6 +2,8 @@
 // cells a sheet keeps after any order of sets, replacements and clears.
 #include "recordings/xls/spreadsheet_workbook.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,14 +85,16 @@ std::string Dump(spreadsheet::SheetData& sheet) {
   sheet.Arrange();
   spreadsheet::RowReader reader(sheet);
   std::string out;
-  std::vector<spreadsheet::RowCell> cells;
-  for (int r = 0; r < reader.EndRow(); ++r) {
-    if (r) out += "|";
-    out += std::to_string(r) + ":";
-    cells.clear();
-    reader.AppendRow(r, cells);
-    for (const spreadsheet::RowCell& c : cells) {
-      out += " " + std::to_string(c.column) + "=" + ValueText(sheet, c);
+  const auto block = std::make_unique<spreadsheet::RowBlock>();
+  for (int first = 0; first < reader.EndRow(); first += spreadsheet::kRowsPerBlock) {
+    const int count = std::min(spreadsheet::kRowsPerBlock, reader.EndRow() - first);
+    reader.ReadBlock(first, count, *block);
+    for (int i = 0; i < count; ++i) {
+      if (first + i) out += "|";
+      out += std::to_string(first + i) + ":";
+      for (const spreadsheet::RowCell& c : block->Row(i)) {
+        out += " " + std::to_string(c.column) + "=" + ValueText(sheet, c);
+      }
     }
   }
   return out;
@@ -133,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"DownAColumnThenBackUp",
                   {{'s', 0, 2, 1}, {'s', 1, 2, 2}, {'s', 2, 2, 3}, {'s', 1, 2, 9}, {'s', 0, 4, 5}},
                   "0: 2=1 4=5|1: 2=9|2: 2=3"},
+        SheetCase{"ColumnsAcrossBlocksOfRows",
+                  {{'s', 40, 3, 1}, {'s', 0, 3, 2}, {'s', 31, 1, 3}, {'s', 32, 1, 4},
+                   {'s', 33, 0, 5}},
+                  "0: 3=2|1:|2:|3:|4:|5:|6:|7:|8:|9:|10:|11:|12:|13:|14:|15:|16:|17:|18:|19:|"
+                  "20:|21:|22:|23:|24:|25:|26:|27:|28:|29:|30:|31: 1=3|32: 1=4|33: 0=5|34:|35:|"
+                  "36:|37:|38:|39:|40: 3=1"},
         SheetCase{"NumbersBeyondRk", {{'s', 0, 0, 2.5}, {'s', 0, 1, 1e12}, {'s', 0, 2, -7}},
                   "0: 0=2.500000 1=1000000000000.000000 2=-7"},
         SheetCase{"ClearBeyondTheRowsAddsNone", {{'s', 0, 0, 1}, {'c', 3, 0, 0}}, "0: 0=1"},
