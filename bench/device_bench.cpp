@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -65,17 +66,37 @@ struct Download {
   bool listed = false;
 };
 
-// The settings file that names the port goes to a folder of its own.
-bool EnterScratchFolder() {
-  char folder[] = "/tmp/pulvane-device-bench-XXXXXX";
-  return ::mkdtemp(folder) && ::chdir(folder) == 0;
-}
+// The settings file that names the port goes to a folder of its own, the
+// working folder while the benchmarks run, removed with everything in it
+// when they end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code error;
+    previous_ = std::filesystem::current_path(error);
+    char folder[] = "/tmp/pulvane-device-bench-XXXXXX";
+    if (!::mkdtemp(folder)) return;
+    path_ = folder;
+    entered_ = ::chdir(folder) == 0;
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    if (entered_ && !previous_.empty()) std::filesystem::current_path(previous_, error);
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  bool entered() const { return entered_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+  bool entered_ = false;
+};
 
 // One whole download through the real port on a pseudo-terminal; `done`
 // then takes the first ID.
 Download RunDownload(const std::shared_ptr<oxisim::Device>& device, bool done) {
-  static const bool inScratch = EnterScratchFolder();
-  (void)inScratch;
   recordings::ResetRecordingModel();
   recordings::g_linkMode = 1;
   oxisim::Pty pty = oxisim::Pty::Open();
@@ -217,4 +238,11 @@ BENCHMARK(ParserAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const ScratchFolder scratch;
+  if (!scratch.entered()) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
