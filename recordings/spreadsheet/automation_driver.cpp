@@ -7,15 +7,15 @@ bool DispatchDriver::CreateDispatch(std::string_view progId) {
   return dispatch_ != nullptr;
 }
 
-CallResult DispatchDriver::InvokeHelper(DispId member, InvokeKind kind, VarType resultType,
-                                        Variant* result, std::span<const Variant> args) const {
+CallResult DispatchDriver::InvokeForResult(DispId member, InvokeKind kind, VarType resultType,
+                                           Variant* result, std::span<const Variant> args) const {
   CallResult outcome;
   if (!dispatch_) {
     outcome.code = kFail;
     outcome.error.description = "The automation object is not attached.";
     return outcome;
   }
-  if (resultType == VarType::Empty) {  // most calls: nothing to receive
+  if (resultType == VarType::Empty) {
     outcome.code = dispatch_->Invoke(member, kind, args, nullptr, &outcome.error);
     return outcome;
   }

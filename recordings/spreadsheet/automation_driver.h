@@ -31,7 +31,15 @@ class DispatchDriver {
   // Calls `member` with `args` in call order. A result of another type than
   // `resultType` (VarType::Empty: none wanted) fails with kTypeMismatch.
   CallResult InvokeHelper(DispId member, InvokeKind kind, VarType resultType, Variant* result,
-                          std::span<const Variant> args) const;
+                          std::span<const Variant> args) const {
+    if (resultType != VarType::Empty || !dispatch_) {
+      return InvokeForResult(member, kind, resultType, result, args);
+    }
+    // Most calls, millions of them for a sheet: nothing to receive.
+    CallResult outcome;
+    outcome.code = dispatch_->Invoke(member, kind, args, nullptr, &outcome.error);
+    return outcome;
+  }
   CallResult InvokeHelper(DispId member, InvokeKind kind, VarType resultType, Variant* result,
                           std::initializer_list<Variant> args) const {
     return InvokeHelper(member, kind, resultType, result,
@@ -39,6 +47,9 @@ class DispatchDriver {
   }
 
  private:
+  CallResult InvokeForResult(DispId member, InvokeKind kind, VarType resultType, Variant* result,
+                             std::span<const Variant> args) const;
+
   DispatchPtr dispatch_;
 };
 

@@ -64,11 +64,6 @@ CallResult Worksheet::SaveAs(std::string_view fileName, const Variant& fileForma
                        textVisualLayout, local});
 }
 
-CallResult Range::SetItem(std::span<const Variant, 3> rowColumnValue) const {
-  return InvokeHelper(dispid::kItem, InvokeKind::PropertyPut, VarType::Empty, nullptr,
-                      std::span<const Variant>(rowColumnValue));
-}
-
 CallResult Range::SetColumnWidth(const Variant& width) const {
   return InvokeHelper(dispid::kColumnWidth, InvokeKind::PropertyPut, VarType::Empty, nullptr,
                       {width});

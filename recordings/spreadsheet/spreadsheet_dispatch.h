@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "recordings/spreadsheet/automation_driver.h"
+#include "recordings/spreadsheet/spreadsheet_dispids.h"
 
 namespace spreadsheet {
 
@@ -56,7 +57,11 @@ class Range : public automation::DispatchDriver {
   using DispatchDriver::DispatchDriver;
   // The three arguments in call order, as the dispatch takes them: a caller
   // that writes many cells keeps them in one array and no cell copies them.
-  CallResult SetItem(std::span<const Variant, 3> rowColumnValue) const;
+  CallResult SetItem(std::span<const Variant, 3> rowColumnValue) const {
+    return InvokeHelper(dispid::kItem, automation::InvokeKind::PropertyPut,
+                        automation::VarType::Empty, nullptr,
+                        std::span<const Variant>(rowColumnValue));
+  }
   CallResult SetItem(const Variant& row, const Variant& column, const Variant& value) const {
     const Variant args[] = {row, column, value};
     return SetItem(args);

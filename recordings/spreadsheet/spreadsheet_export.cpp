@@ -41,22 +41,35 @@ CallResult Into(automation::DispatchDriver& driver, CallResult result, DispatchP
   return result;
 }
 
-// Writes text cells through Item of the range of all cells, reusing its three
-// arguments so that no cell costs an allocation or a copy of its arguments.
+// Writes text cells through Item of the range of all cells. Each of the five
+// columns of a sample keeps its own three arguments, so that no cell costs an
+// allocation or a copy of its arguments, and a column's text, mostly as long
+// as the one before, is overwritten in place.
 class CellWriter {
  public:
+  static constexpr int kSlots = 5;
   explicit CellWriter(const spreadsheet::Range& cells) : cells_(cells) {}
 
-  CallResult Put(int row, int column, std::string_view text) {
-    args_[0].intVal = row;
-    args_[1].intVal = column;
-    args_[2].text.assign(text);  // keeps its buffer
-    return cells_.SetItem(args_);
+  CallResult Put(int row, int column, std::string_view text) { return Put(0, row, column, text); }
+  CallResult Put(int slot, int row, int column, std::string_view text) {
+    Variant* args = args_[slot];
+    args[0].intVal = row;
+    args[1].intVal = column;
+    std::string& value = args[2].text;
+    if (value.size() != text.size()) value.resize(text.size());  // keeps its buffer
+    for (std::size_t i = 0; i < text.size(); ++i) value[i] = text[i];
+    return cells_.SetItem(std::span<const Variant, 3>(args, 3));
   }
 
  private:
   const spreadsheet::Range& cells_;
-  Variant args_[3] = {Variant::I4(0), Variant::I4(0), Variant::Text("")};
+  Variant args_[kSlots][3] = {
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+  };
 };
 
 // A count in decimal, kept as its text and counted up in place: the sample
@@ -143,7 +156,7 @@ CallResult WriteSamples(CellWriter& cells, std::span<const SampleRecord> samples
     const int firstColumn = kGroupColumns * (k / kSpreadsheetGroupRows) + 1;
     for (int c = 0; c < 5; ++c) {
       // Each outcome is built where it stands and only a failure leaves.
-      CallResult cell = cells.Put(row, firstColumn + c, texts[c]);
+      CallResult cell = cells.Put(c, row, firstColumn + c, texts[c]);
       if (!cell.ok()) return cell;
     }
     progress.StepIt();

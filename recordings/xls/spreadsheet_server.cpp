@@ -51,15 +51,16 @@ class ServerObject : public automation::DispatchObject {
   explicit ServerObject(std::shared_ptr<ServerState> state) : state_(std::move(state)) {}
 
   HResult Invoke(DispId member, InvokeKind kind, Args args, Variant* result,
-                 ExceptionInfo* error) final {
-    if (state_->quit) {
-      if (error) *error = ExceptionInfo{kSource, "The spreadsheet server has quit."};
-      return automation::kDisconnected;
-    }
+                 ExceptionInfo* error) override {
+    if (state_->quit) return Disconnected(error);
     return Call(member, kind, args, result, error);
   }
 
  protected:
+  static HResult Disconnected(ExceptionInfo* error) {
+    if (error) *error = ExceptionInfo{kSource, "The spreadsheet server has quit."};
+    return automation::kDisconnected;
+  }
   virtual HResult Call(DispId member, InvokeKind kind, Args args, Variant* result,
                        ExceptionInfo* error) = 0;
   std::shared_ptr<ServerState> state_;
@@ -89,6 +90,14 @@ class WorkbookPart : public ServerObject {
 class RangeObject : public WorkbookPart {
  public:
   using WorkbookPart::WorkbookPart;
+
+  // A sheet takes millions of cells: their member is answered here at once.
+  HResult Invoke(DispId member, InvokeKind kind, Args args, Variant* result,
+                 ExceptionInfo* error) final {
+    if (state_->quit) return Disconnected(error);
+    if (member == dispid::kItem && kind == InvokeKind::PropertyPut) return PutItem(args, error);
+    return Call(member, kind, args, result, error);
+  }
 
  protected:
   HResult Call(DispId member, InvokeKind kind, Args args, Variant*, ExceptionInfo* error) override {

@@ -93,6 +93,7 @@ std::uint32_t StringPool::Intern(std::string_view utf8) {
     if (slot.index == kEmpty) {
       slot = Slot{hash, static_cast<std::uint32_t>(strings_.size())};
       strings_.emplace_back(utf8);
+      keys_.push_back(KeyOf(utf8));
       return slot.index;
     }
     if (slot.hash == hash && strings_[slot.index] == utf8) return slot.index;

@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,8 +47,9 @@ class StringPool {
   std::uint32_t Intern(std::string_view utf8);
   // The same, trying the string at `hint` and the one after it first.
   std::uint32_t Intern(std::string_view utf8, std::uint32_t hint) {
-    if (hint < strings_.size() && Same(strings_[hint], utf8)) return hint;
-    if (hint + 1 < strings_.size() && Same(strings_[hint + 1], utf8)) return hint + 1;
+    const Key key = KeyOf(utf8);
+    if (hint < keys_.size() && Same(hint, key, utf8)) return hint;
+    if (hint + 1 < keys_.size() && Same(hint + 1, key, utf8)) return hint + 1;
     return Intern(utf8);
   }
   const std::vector<std::string>& Strings() const { return strings_; }
@@ -59,17 +61,41 @@ class StringPool {
   };
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   void Grow();
-  // Texts of a cell are short: compared in place rather than by a library call.
-  static bool Same(const std::string& a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (b.size() > 16) return a == b;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-      if (a[i] != b[i]) return false;
+  // A text of up to 16 bytes as two words that cover every byte, so that
+  // two such texts of one length are equal when their words are: a cell's
+  // text is compared in two steps rather than byte by byte.
+  struct Key {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::size_t size;
+  };
+  static Key KeyOf(std::string_view t) {
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    const std::size_t n = t.size();
+    Key key{0, 0, n};
+    if (n > 16 || n == 0) return key;
+    if (n >= 8) {
+      std::memcpy(&key.head, p, 8);
+      std::memcpy(&key.tail, p + n - 8, 8);
+    } else if (n >= 4) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, p, 4);
+      std::memcpy(&tail, p + n - 4, 4);
+      key.head = head;
+      key.tail = tail;
+    } else {
+      key.head = p[0] | (std::uint64_t{p[n / 2]} << 8) | (std::uint64_t{p[n - 1]} << 16);
     }
-    return true;
+    return key;
+  }
+  bool Same(std::size_t index, const Key& key, std::string_view text) const {
+    const Key& k = keys_[index];
+    if (k.size != key.size || k.head != key.head || k.tail != key.tail) return false;
+    return key.size <= 16 || strings_[index] == text;
   }
 
   std::vector<std::string> strings_;
+  std::vector<Key> keys_;  // one for each string
   // Open addressing over the strings, a power of two in size and at most half
   // full: a text entered for the millionth time costs one hash of a few
   // bytes and mostly one comparison, without a division or a node per text.
