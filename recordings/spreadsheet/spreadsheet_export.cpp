@@ -1,6 +1,7 @@
 #include "recordings/spreadsheet/spreadsheet_export.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -57,7 +58,7 @@ class CellWriter {
     args[1].intVal = column;
     std::string& value = args[2].text;
     if (value.size() != text.size()) value.resize(text.size());  // keeps its buffer
-    for (std::size_t i = 0; i < text.size(); ++i) value[i] = text[i];
+    if (!text.empty()) std::memcpy(value.data(), text.data(), text.size());
     return cells_.SetItem(std::span<const Variant, 3>(args, 3));
   }
 
