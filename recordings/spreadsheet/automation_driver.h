@@ -35,10 +35,19 @@ class DispatchDriver {
     if (resultType != VarType::Empty || !dispatch_) {
       return InvokeForResult(member, kind, resultType, result, args);
     }
-    // Most calls, millions of them for a sheet: nothing to receive.
     CallResult outcome;
-    outcome.code = dispatch_->Invoke(member, kind, args, nullptr, &outcome.error);
+    InvokeInto(member, kind, args, outcome);
     return outcome;
+  }
+  // A call that wants no result, its outcome into one the caller keeps: a
+  // caller making millions of calls builds no outcome for each.
+  void InvokeInto(DispId member, InvokeKind kind, std::span<const Variant> args,
+                  CallResult& outcome) const {
+    if (!dispatch_) {
+      outcome = NotAttached();
+      return;
+    }
+    outcome.code = dispatch_->Invoke(member, kind, args, nullptr, &outcome.error);
   }
   CallResult InvokeHelper(DispId member, InvokeKind kind, VarType resultType, Variant* result,
                           std::initializer_list<Variant> args) const {
@@ -47,6 +56,7 @@ class DispatchDriver {
   }
 
  private:
+  static CallResult NotAttached();
   CallResult InvokeForResult(DispId member, InvokeKind kind, VarType resultType, Variant* result,
                              std::span<const Variant> args) const;
 

@@ -58,9 +58,13 @@ class Range : public automation::DispatchDriver {
   // The three arguments in call order, as the dispatch takes them: a caller
   // that writes many cells keeps them in one array and no cell copies them.
   CallResult SetItem(std::span<const Variant, 3> rowColumnValue) const {
-    return InvokeHelper(dispid::kItem, automation::InvokeKind::PropertyPut,
-                        automation::VarType::Empty, nullptr,
-                        std::span<const Variant>(rowColumnValue));
+    CallResult outcome;
+    SetItem(rowColumnValue, outcome);
+    return outcome;
+  }
+  void SetItem(std::span<const Variant, 3> rowColumnValue, CallResult& outcome) const {
+    InvokeInto(dispid::kItem, automation::InvokeKind::PropertyPut,
+               std::span<const Variant>(rowColumnValue), outcome);
   }
   CallResult SetItem(const Variant& row, const Variant& column, const Variant& value) const {
     const Variant args[] = {row, column, value};

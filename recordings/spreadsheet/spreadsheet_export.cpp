@@ -1,5 +1,6 @@
 #include "recordings/spreadsheet/spreadsheet_export.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -42,6 +43,32 @@ CallResult Into(automation::DispatchDriver& driver, CallResult result, DispatchP
   return result;
 }
 
+// Copies `text` to `out`: a cell's text is a few bytes, moved as two
+// overlapping words rather than through a library call.
+void CopyText(char* out, std::string_view text) {
+  const char* in = text.data();
+  const std::size_t n = text.size();
+  if (n > 16) {
+    std::memcpy(out, in, n);
+  } else if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n > 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+}
+
 // Writes text cells through Item of the range of all cells. Each of the five
 // columns of a sample keeps its own three arguments, so that no cell costs an
 // allocation or a copy of its arguments, and a column's text, mostly as long
@@ -51,19 +78,26 @@ class CellWriter {
   static constexpr int kSlots = 5;
   explicit CellWriter(const spreadsheet::Range& cells) : cells_(cells) {}
 
-  CallResult Put(int row, int column, std::string_view text) { return Put(0, row, column, text); }
-  CallResult Put(int slot, int row, int column, std::string_view text) {
+  CallResult Put(int row, int column, std::string_view text) {
+    Put(0, row, column, text);
+    return outcome_;
+  }
+  // The outcome stays in Outcome(): only a failure needs it.
+  bool Put(int slot, int row, int column, std::string_view text) {
     Variant* args = args_[slot];
     args[0].intVal = row;
     args[1].intVal = column;
     std::string& value = args[2].text;
     if (value.size() != text.size()) value.resize(text.size());  // keeps its buffer
-    if (!text.empty()) std::memcpy(value.data(), text.data(), text.size());
-    return cells_.SetItem(std::span<const Variant, 3>(args, 3));
+    CopyText(value.data(), text);
+    cells_.SetItem(std::span<const Variant, 3>(args, 3), outcome_);
+    return outcome_.ok();
   }
+  const CallResult& Outcome() const { return outcome_; }
 
  private:
   const spreadsheet::Range& cells_;
+  CallResult outcome_;
   Variant args_[kSlots][3] = {
       {Variant::I4(0), Variant::I4(0), Variant::Text("")},
       {Variant::I4(0), Variant::I4(0), Variant::Text("")},
@@ -156,9 +190,7 @@ CallResult WriteSamples(CellWriter& cells, std::span<const SampleRecord> samples
     const int row = kFirstSampleRow + k % kSpreadsheetGroupRows;
     const int firstColumn = kGroupColumns * (k / kSpreadsheetGroupRows) + 1;
     for (int c = 0; c < 5; ++c) {
-      // Each outcome is built where it stands and only a failure leaves.
-      CallResult cell = cells.Put(c, row, firstColumn + c, texts[c]);
-      if (!cell.ok()) return cell;
+      if (!cells.Put(c, row, firstColumn + c, texts[c])) return cells.Outcome();
     }
     progress.StepIt();
   }
