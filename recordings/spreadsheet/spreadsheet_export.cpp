@@ -43,25 +43,28 @@ CallResult Into(automation::DispatchDriver& driver, CallResult result, DispatchP
   return result;
 }
 
-// Copies `text` to `out`: a cell's text is a few bytes, moved as two
-// overlapping words rather than through a library call.
+// Copies `n` bytes, at least one word and at most two, as two words that
+// overlap in the middle.
+template <typename Word>
+void CopyTwoWords(char* out, const char* in, std::size_t n) {
+  Word head, tail;
+  std::memcpy(&head, in, sizeof head);
+  std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+  std::memcpy(out, &head, sizeof head);
+  std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+}
+
+// Copies `text` to `out`: a cell's text is a few bytes, moved in a few
+// stores rather than through a library call.
 void CopyText(char* out, std::string_view text) {
   const char* in = text.data();
   const std::size_t n = text.size();
   if (n > 16) {
     std::memcpy(out, in, n);
   } else if (n >= 8) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, in, 8);
-    std::memcpy(&tail, in + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
+    CopyTwoWords<std::uint64_t>(out, in, n);
   } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, in, 4);
-    std::memcpy(&tail, in + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
+    CopyTwoWords<std::uint32_t>(out, in, n);
   } else if (n > 0) {
     out[0] = in[0];
     out[n / 2] = in[n / 2];
