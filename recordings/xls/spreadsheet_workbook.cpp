@@ -119,19 +119,25 @@ std::optional<std::uint32_t> ToRk(double value) {
 }
 
 void CellColumn::NewBlock() {
-  blocks_.push_back(std::make_unique_for_overwrite<StoredCell[]>(kBlockCells));
+  blocks_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kBlockCells));
   next_ = blocks_.back().get();
   blockEnd_ = next_ + kBlockCells;
 }
 
 void CellColumn::Arrange() {
   if (ordered_) return;
-  std::vector<StoredCell> cells;
+  struct Entry {
+    int row;
+    StoredKind kind;
+    std::uint32_t value;
+  };
+  std::vector<Entry> cells;
   cells.reserve(count_);
-  for (std::size_t i = 0; i < count_; ++i) cells.push_back(At(i));
+  for (Cursor c(*this); !c.Done(); c.Next()) cells.push_back(Entry{c.Row(), c.Kind(), c.Value()});
   std::stable_sort(cells.begin(), cells.end(),
-                   [](const StoredCell& a, const StoredCell& b) { return a.row < b.row; });
+                   [](const Entry& a, const Entry& b) { return a.row < b.row; });
   blocks_.clear();
+  runs_.clear();
   next_ = blockEnd_ = nullptr;
   count_ = 0;
   lastRow_ = -1;
@@ -144,6 +150,23 @@ void CellColumn::Arrange() {
   }
 }
 
+CellColumn::Cursor::Cursor(const CellColumn& cells) : cells_(&cells) {
+  EnterBlock(0);
+  EnterRun(0);
+}
+
+void CellColumn::Cursor::EnterBlock(std::size_t b) {
+  if (b >= cells_->blocks_.size()) return;
+  at_ = cells_->blocks_[b].get();
+  end_ = at_ + kBlockCells;
+}
+
+void CellColumn::Cursor::EnterRun(std::size_t r) {
+  if (r >= cells_->runs_.size()) return;
+  row_ = cells_->runs_[r].row;
+  runEnd_ = r + 1 < cells_->runs_.size() ? cells_->runs_[r + 1].first : cells_->count_;
+}
+
 void SheetData::Arrange() {
   for (CellColumn& column : columns_) column.Arrange();
 }
@@ -153,9 +176,7 @@ RowReader::RowReader(const SheetData& sheet) {
   for (int c = 0; c < kMaxColumns; ++c) {
     const CellColumn& cells = sheet.Column(c);
     if (cells.Empty()) continue;
-    const auto first = cells.Block(0);
-    columns_.push_back(Cursor{first.data(), first.data() + first.size(), &cells, 0,
-                              static_cast<std::uint16_t>(c)});
+    columns_.push_back(Column{CellColumn::Cursor(cells), static_cast<std::uint16_t>(c)});
     firstRow_ = any ? std::min<int>(firstRow_, cells.FirstRow()) : cells.FirstRow();
     endRow_ = std::max<int>(endRow_, cells.LastRow() + 1);
     blocks_ |= cells.UsedBlocks();
@@ -166,15 +187,10 @@ RowReader::RowReader(const SheetData& sheet) {
 void RowReader::ReadBlock(int first, int count, RowBlock& block) {
   std::fill(block.counts.begin(), block.counts.begin() + count, 0);
   const int end = first + count;
-  for (Cursor& c : columns_) {
-    while (c.at != c.end && c.at->row < end) {
-      const int i = c.at->row - first;
-      block.cells[i][block.counts[i]++] = RowCell{c.column, c.at->kind, c.at->value};
-      if (++c.at == c.end) {
-        const auto next = c.cells->Block(++c.block);
-        c.at = next.data();
-        c.end = next.data() + next.size();
-      }
+  for (Column& c : columns_) {
+    for (CellColumn::Cursor& cells = c.cells; !cells.Done() && cells.Row() < end; cells.Next()) {
+      const int i = cells.Row() - first;
+      block.cells[i][block.counts[i]++] = RowCell{c.column, cells.Kind(), cells.Value()};
     }
   }
 }

@@ -107,12 +107,6 @@ class StringPool {
 // a text by its index among the workbook's strings.
 enum class StoredKind : std::uint8_t { Rk, Number, Text, Cleared };
 
-struct StoredCell {
-  std::uint16_t row;
-  StoredKind kind;
-  std::uint32_t value;
-};
-
 // A cell of a row as it is read back.
 struct RowCell {
   std::uint16_t column;
@@ -123,14 +117,20 @@ struct RowCell {
 // The RK value of `value` when it is an integer of 30 bits.
 std::optional<std::uint32_t> ToRk(double value);
 
-// The cells of one column, in blocks that never move. Cells mostly come down
-// a column row after row; one that comes out of order marks the column to be
-// put in order once, when it is read.
+// The cells of one column, in blocks that never move, four bytes each: the
+// kind in the top two bits, below them an RK value without its two flag bits
+// (those of an integer) or an index. The rows go apart, as runs of
+// consecutive rows, since cells mostly come down a column row after row; one
+// that comes out of order marks the column to be put in order once, when it
+// is read.
 class CellColumn {
  public:
   void Append(int row, StoredKind kind, std::uint32_t value) {
     if (next_ == blockEnd_) NewBlock();
-    *next_++ = StoredCell{static_cast<std::uint16_t>(row), kind, value};
+    *next_++ = Pack(kind, value);
+    if (row != lastRow_ + 1 || runs_.empty()) {
+      runs_.push_back(Run{static_cast<std::uint32_t>(count_), static_cast<std::uint16_t>(row)});
+    }
     ++count_;
     if (row <= lastRow_ || kind == StoredKind::Cleared) ordered_ = false;
     lastRow_ = row;
@@ -142,18 +142,45 @@ class CellColumn {
   std::size_t Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
   // Valid once arranged.
-  const StoredCell& At(std::size_t i) const { return blocks_[i / kBlockCells][i % kBlockCells]; }
-  // The cells of block `b`, in order; empty past the last block.
-  std::span<const StoredCell> Block(std::size_t b) const {
-    if (b >= blocks_.size()) return {};
-    const std::size_t n = b + 1 < blocks_.size() ? kBlockCells : count_ - b * kBlockCells;
-    return {blocks_[b].get(), n};
-  }
-  std::uint16_t FirstRow() const { return At(0).row; }
-  std::uint16_t LastRow() const { return At(count_ - 1).row; }
+  std::uint16_t FirstRow() const { return runs_.front().row; }
+  std::uint16_t LastRow() const { return static_cast<std::uint16_t>(lastRow_); }
   // Valid once arranged: how many cells hold a text, which blocks of rows a cell.
   std::uint32_t TextCells() const { return texts_; }
   const RowBlocks& UsedBlocks() const { return usedBlocks_; }
+
+  // Reads the cells in order.
+  class Cursor {
+   public:
+    explicit Cursor(const CellColumn& cells);
+    bool Done() const { return index_ == cells_->count_; }
+    int Row() const { return row_; }
+    StoredKind Kind() const { return static_cast<StoredKind>(*at_ >> kKindShift); }
+    std::uint32_t Value() const {
+      const std::uint32_t payload = *at_ & kPayload;
+      return Kind() == StoredKind::Rk ? (payload << 2) | 0x2 : payload;
+    }
+    void Next() {
+      ++index_;
+      if (++at_ == end_) EnterBlock(++block_);
+      if (index_ == runEnd_) {
+        EnterRun(++run_);
+      } else {
+        ++row_;
+      }
+    }
+
+   private:
+    void EnterBlock(std::size_t b);
+    void EnterRun(std::size_t r);
+    const CellColumn* cells_;
+    const std::uint32_t* at_ = nullptr;
+    const std::uint32_t* end_ = nullptr;
+    std::size_t block_ = 0;
+    std::size_t run_ = 0;
+    std::size_t index_ = 0;
+    std::size_t runEnd_ = 0;  // the index after the current run
+    int row_ = 0;
+  };
 
   // The text this column took last: a column of texts mostly repeats the one
   // above or takes the string after it in the pool (dates, then times of a
@@ -161,12 +188,23 @@ class CellColumn {
   std::uint32_t lastText = 0;
 
  private:
-  static constexpr std::size_t kBlockCells = 4096;
+  static constexpr std::size_t kBlockCells = 8192;
+  static constexpr int kKindShift = 30;
+  static constexpr std::uint32_t kPayload = (1u << kKindShift) - 1;
+  static std::uint32_t Pack(StoredKind kind, std::uint32_t value) {
+    if (kind == StoredKind::Rk) value >>= 2;
+    return (static_cast<std::uint32_t>(kind) << kKindShift) | (value & kPayload);
+  }
+  struct Run {
+    std::uint32_t first;  // the index of its first cell
+    std::uint16_t row;    // the row of its first cell
+  };
   void NewBlock();
 
-  std::vector<std::unique_ptr<StoredCell[]>> blocks_;
-  StoredCell* next_ = nullptr;
-  StoredCell* blockEnd_ = nullptr;
+  std::vector<std::unique_ptr<std::uint32_t[]>> blocks_;
+  std::vector<Run> runs_;
+  std::uint32_t* next_ = nullptr;
+  std::uint32_t* blockEnd_ = nullptr;
   std::size_t count_ = 0;
   int lastRow_ = -1;
   bool ordered_ = true;
@@ -251,14 +289,11 @@ class RowReader {
   const RowBlocks& UsedBlocks() const { return blocks_; }
 
  private:
-  struct Cursor {
-    const StoredCell* at;  // the next cell, in block `block`
-    const StoredCell* end;
-    const CellColumn* cells;
-    std::size_t block;
+  struct Column {
+    CellColumn::Cursor cells;
     std::uint16_t column;
   };
-  std::vector<Cursor> columns_;  // those that hold a cell, left to right
+  std::vector<Column> columns_;  // those that hold a cell, left to right
   RowBlocks blocks_;
   int firstRow_ = 0;
   int endRow_ = 0;
