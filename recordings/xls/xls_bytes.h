@@ -88,14 +88,15 @@ class ByteBuffer {
 };
 
 inline bool ByteBuffer::Flush() {
-  if (sink_ && size_ && !failed_) failed_ = !sink_->WriteAt(start_, View());
+  if (!sink_) return true;  // the bytes have nowhere else to go
+  if (size_ && !failed_) failed_ = !sink_->WriteAt(start_, View());
   start_ += size_;
   size_ = 0;
   return !failed_;
 }
 
 inline void ByteBuffer::MakeRoom(std::size_t n) {
-  if (sink_) Flush();
+  Flush();
   if (size_ + n > capacity_) Reserve(std::max(capacity_ * 2, size_ + n));
 }
 
