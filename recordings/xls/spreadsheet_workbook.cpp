@@ -8,12 +8,8 @@
 namespace spreadsheet {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether a number text may hold `c` anywhere.
-bool MayBeInNumber(char c) {
-  return IsDigit(c) || c == ' ' || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
-}
+using detail::IsDigit;
+using detail::MayBeInNumber;
 
 // Moves `i` past a run of digits; returns how many there were.
 std::size_t SkipDigits(std::string_view t, std::size_t& i) {
@@ -208,27 +204,7 @@ WorkbookData::WorkbookData(int sheetCount) {
   for (int i = 1; i <= sheetCount; ++i) sheets_.emplace_back("Sheet" + std::to_string(i));
 }
 
-void WorkbookData::EnterText(SheetData& sheet, int row, int column, std::string_view text) {
-  // Nearly every text entered is a few digits alone, a date or a time: the
-  // digits become their value at once, and a text whose first character
-  // after the digits no number holds is a text without further parsing.
-  if (!text.empty() && text.size() <= 9) {
-    std::uint32_t value = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
-    if (i == text.size()) {
-      if (value < (1u << 29)) {
-        sheet.SetSmallInteger(row, column, value);
-      } else {
-        sheet.SetNumber(row, column, value);
-      }
-      return;
-    }
-    if (!MayBeInNumber(text[i])) {
-      EnterPlainText(sheet, row, column, text);
-      return;
-    }
-  }
+void WorkbookData::EnterOtherText(SheetData& sheet, int row, int column, std::string_view text) {
   if (text.empty()) {
     sheet.ClearCell(row, column);
   } else if (const auto number = ParseNumberText(text)) {

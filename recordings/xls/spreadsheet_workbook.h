@@ -28,6 +28,14 @@ using RowBlocks = std::bitset<kMaxRows / kRowsPerBlock>;
 // optional exponent. Everything else (dates and times included) stays text.
 std::optional<double> ParseNumberText(std::string_view text);
 
+namespace detail {
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Whether a number text may hold `c` anywhere.
+inline bool MayBeInNumber(char c) {
+  return IsDigit(c) || c == ' ' || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+}  // namespace detail
+
 enum class CellKind : std::uint8_t { Number, Text };
 
 struct Cell {
@@ -310,7 +318,30 @@ class WorkbookData {
 
   // Enters `text` the way a user types it: a number text becomes a number
   // cell, an empty text clears the cell, anything else is a text cell.
-  void EnterText(SheetData& sheet, int row, int column, std::string_view text);
+  // Inline: a sheet takes millions of texts.
+  void EnterText(SheetData& sheet, int row, int column, std::string_view text) {
+    // Nearly every text entered is a few digits alone, a date or a time: the
+    // digits become their value at once, and a text whose first character
+    // after the digits no number holds is a text without further parsing.
+    if (!text.empty() && text.size() <= 9) {
+      std::uint32_t value = 0;
+      std::size_t i = 0;
+      for (; i < text.size() && detail::IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+      if (i == text.size()) {
+        if (value < (1u << 29)) {
+          sheet.SetSmallInteger(row, column, value);
+        } else {
+          sheet.SetNumber(row, column, value);
+        }
+        return;
+      }
+      if (!detail::MayBeInNumber(text[i])) {
+        EnterPlainText(sheet, row, column, text);
+        return;
+      }
+    }
+    EnterOtherText(sheet, row, column, text);
+  }
   void EnterNumber(SheetData& sheet, int row, int column, double value);
   // Puts every sheet in order for reading.
   void Arrange();
@@ -319,6 +350,7 @@ class WorkbookData {
 
  private:
   void EnterPlainText(SheetData& sheet, int row, int column, std::string_view text);
+  void EnterOtherText(SheetData& sheet, int row, int column, std::string_view text);
 
   std::vector<SheetData> sheets_;
   StringPool strings_;
