@@ -3,15 +3,18 @@
 // memory a one-ID download of the largest recording adds to the idle program.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/bench_recording.h"
 #include "device/bluetooth_library.h"
 #include "device/capture.h"
 #include "device/ccom_port.h"
@@ -30,9 +33,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::Clock;
+using bench::Seconds;
 
 // The program's pauses; the end of the one before the workers start marks
 // the start of the download.
@@ -64,17 +66,37 @@ struct Download {
   bool listed = false;
 };
 
-// The settings file that names the port goes to a folder of its own.
-bool EnterScratchFolder() {
-  char folder[] = "/tmp/pulvane-device-bench-XXXXXX";
-  return ::mkdtemp(folder) && ::chdir(folder) == 0;
-}
+// The settings file that names the port goes to a folder of its own, the
+// working folder while the benchmarks run, removed with everything in it
+// when they end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code error;
+    previous_ = std::filesystem::current_path(error);
+    char folder[] = "/tmp/pulvane-device-bench-XXXXXX";
+    if (!::mkdtemp(folder)) return;
+    path_ = folder;
+    entered_ = ::chdir(folder) == 0;
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    if (entered_ && !previous_.empty()) std::filesystem::current_path(previous_, error);
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  bool entered() const { return entered_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+  bool entered_ = false;
+};
 
 // One whole download through the real port on a pseudo-terminal; `done`
 // then takes the first ID.
 Download RunDownload(const std::shared_ptr<oxisim::Device>& device, bool done) {
-  static const bool inScratch = EnterScratchFolder();
-  (void)inScratch;
   recordings::ResetRecordingModel();
   recordings::g_linkMode = 1;
   oxisim::Pty pty = oxisim::Pty::Open();
@@ -139,12 +161,17 @@ void PeakMemoryOfTheLargestDownload(benchmark::State& state) {
   state.counters["idle_MB"] = idle;
   state.counters["peak_MB"] = PeakResidentMb();
   state.counters["added_MB"] = PeakResidentMb() - idle;
+  state.counters["ratio"] = PeakResidentMb() / idle;
 }
 BENCHMARK(PeakMemoryOfTheLargestDownload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 
 // 300 frames of 16 groups at 115,200 baud with real transfer times, against
-// the protocol's floor: one poll interval per frame plus the bytes on the wire.
+// the protocol's floor. Each frame's request and reply take their time on the
+// wire one after the other, and each frame ends at a read of its own, reads
+// being at least a poll interval apart; the bytes arrive while the receiver
+// waits between reads, so the two overlap and the floor of a frame is the
+// longer of the two, not their sum (which a real download beats).
 void DownloadAgainstProtocolFloor(benchmark::State& state) {
   constexpr std::size_t kFrames = 300, kGroupsPerFrame = 16;
   const auto device = std::make_shared<oxisim::Device>(Night(kFrames * kGroupsPerFrame, kGroupsPerFrame, true));
@@ -152,7 +179,8 @@ void DownloadAgainstProtocolFloor(benchmark::State& state) {
   const double frameBytes = static_cast<double>(kGroupsPerFrame * device::kGroupSize + device::kFrameOverhead);
   const double requestBytes = static_cast<double>(device::kPacketSize);
   const double bitsPerByte = 10.0;  // start, 8 data, stop
-  const double floor = kFrames * (poll + (frameBytes + requestBytes) * bitsPerByte / device->working_baud());
+  const double wire = (frameBytes + requestBytes) * bitsPerByte / device->working_baud();
+  const double floor = kFrames * std::max(poll, wire);
   double work = 0;
   for (auto _ : state) {
     const Download d = RunDownload(device, false);
@@ -181,32 +209,40 @@ std::vector<std::uint8_t> FrameStream() {
 
 void ParserAgainstPlainCopy(benchmark::State& state) {
   const std::vector<std::uint8_t> stream = FrameStream();
-  std::vector<std::uint8_t> copy(stream.size());
   recordings::g_deviceModel = 2;
-  double work = 0, floor = 0;
+  bench::WorkAndFloor times;
   for (auto _ : state) {
-    state.PauseTiming();
     recordings::ResetRecordingModel();
     device::FrameParser parser;
-    state.ResumeTiming();
-    auto t0 = Clock::now();
+    const auto t0 = Clock::now();
     for (const std::uint8_t b : stream) parser.ParseByte(b);
-    auto t1 = Clock::now();
-    std::memcpy(copy.data(), stream.data(), stream.size());
+    const auto t1 = Clock::now();
+    // The floor: the same bytes copied once into memory as new as the
+    // parser's store, which the reset above gave back, so that both pay for
+    // the first touch of their pages alike.
+    const auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(stream.size());
+    std::memcpy(copy.get(), stream.data(), stream.size());
+    benchmark::DoNotOptimize(copy.get());
     benchmark::ClobberMemory();
-    auto t2 = Clock::now();
-    work += Seconds(t1 - t0);
-    floor += Seconds(t2 - t1);
+    const auto t2 = Clock::now();
+    times.work += t1 - t0;
+    times.floor += t2 - t1;
     state.SetIterationTime(Seconds(t1 - t0));
     if (parser.m_nFramesReceived != 1000) state.SkipWithError("frames lost");
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["MB_per_s"] = static_cast<double>(stream.size()) * n / work / 1e6;
-  state.counters["copy_MB_per_s"] = static_cast<double>(stream.size()) * n / floor / 1e6;
-  state.counters["ratio"] = work / floor;
+  state.counters["MB_per_s"] = static_cast<double>(stream.size()) * n / Seconds(times.work) / 1e6;
+  times.Report(state);
 }
 BENCHMARK(ParserAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const ScratchFolder scratch;
+  if (!scratch.entered()) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

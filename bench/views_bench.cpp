@@ -4,8 +4,6 @@
 // long. Runs under a display (xvfb-run), as the wx drawing needs one.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdint>
 #include <functional>
 
 #include <wx/bitmap.h>
@@ -13,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "bench/bench_recording.h"
 #include "recordings/analysis.h"
 #include "recordings/model.h"
 #include "ui/views/wx_canvas.h"
@@ -23,32 +22,13 @@
 namespace {
 
 using namespace recordings;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::FillRecording;
+using bench::Seconds;
 
 constexpr int kLargest = 518400;
 // The client area of a maximised view on a 1600 by 1000 screen.
 constexpr views::Rect kClient{0, 0, 1600, 900};
-
-// SpO2 at 97 with a 20-second dip to 88 every five minutes, the pulse at 72
-// with a 12-second rise to 95 every seven: events all night long.
-void FillRecording(int count) {
-  g_sampleCount = count;
-  for (int i = 0; i < count; ++i) {
-    SampleRecord& s = g_samples[i];
-    s = SampleRecord{};
-    s.id = 1;
-    s.year = 24;
-    s.month = 5;
-    s.day = static_cast<std::uint8_t>(1 + i / 86400);
-    s.hour = static_cast<std::uint8_t>(i / 3600 % 24);
-    s.minute = static_cast<std::uint8_t>(i / 60 % 60);
-    s.second = static_cast<std::uint8_t>(i % 60);
-    s.spo2 = static_cast<std::uint8_t>(i % 300 < 20 ? 88 + i % 3 : 97 - i % 2);
-    s.pulse = static_cast<std::uint8_t>(i % 420 < 12 ? 95 - i % 4 : 72 + i % 3);
-  }
-}
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The picture of one paint, as a view keeps it.
 struct Picture {
@@ -61,7 +41,7 @@ struct Picture {
 // reports both and their ratio.
 void PaintAgainstFill(benchmark::State& state, const std::function<void(views::Canvas&)>& paint) {
   Picture picture;
-  Clock::duration work{}, floor{};
+  bench::WorkAndFloor times;
   for (auto _ : state) {
     auto t0 = Clock::now();
     {
@@ -69,19 +49,19 @@ void PaintAgainstFill(benchmark::State& state, const std::function<void(views::C
       paint(canvas);
     }
     auto t1 = Clock::now();
+    // The floor: every pixel of the same bitmap set once, through a canvas
+    // made the same way on the same memory context, as each paint must at
+    // least cover the whole picture.
     {
       views::WxCanvas canvas(picture.dc, picture.fonts);
       canvas.FillRect(kClient, views::kWhite);
     }
     auto t2 = Clock::now();
-    work += t1 - t0;
-    floor += t2 - t1;
+    times.work += t1 - t0;
+    times.floor += t2 - t1;
     state.SetIterationTime(Seconds(t2 - t0));
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["paint_ms"] = Seconds(work) / n * 1e3;
-  state.counters["fill_ms"] = Seconds(floor) / n * 1e3;
-  state.counters["ratio"] = Seconds(work) / Seconds(floor);
+  times.Report(state);
 }
 
 void TrendPage(benchmark::State& state) {
@@ -139,18 +119,17 @@ void PageTurnLargestAgainstHundredth(benchmark::State& state) {
   large.InitialUpdate(kClient);
   FillRecording(kLargest / 100);
   small.InitialUpdate(kClient);
-  Clock::duration onLarge{}, onSmall{};
+  // The turn on the short recording is the floor: the same turn and paint,
+  // timed the same way in the same iterations, on a hundredth of the data.
+  bench::WorkAndFloor times;
   for (auto _ : state) {
     const auto a = turn(large, kLargest);
     const auto b = turn(small, kLargest / 100);
-    onLarge += a;
-    onSmall += b;
+    times.work += a;
+    times.floor += b;
     state.SetIterationTime(Seconds(a + b));
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["largest_ms"] = Seconds(onLarge) / n * 1e3;
-  state.counters["hundredth_ms"] = Seconds(onSmall) / n * 1e3;
-  state.counters["ratio"] = Seconds(onLarge) / Seconds(onSmall);
+  times.Report(state);
 }
 BENCHMARK(PageTurnLargestAgainstHundredth)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,13 +2,7 @@
 
 namespace recordings {
 
-char* PutPadded(char* out, unsigned value, int width) {
-  // Nearly every field is a clock value of two digits.
-  if (width == 2 && value < 100) {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
-    return out + 2;
-  }
+char* PutPaddedLong(char* out, unsigned value, int width) {
   char digits[10];
   int n = 0;
   do {

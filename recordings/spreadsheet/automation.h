@@ -74,8 +74,8 @@ struct ExceptionInfo {
 };
 
 // The role of IDispatch. Arguments come in call order (first argument first);
-// for a property put the new value is the last one. On kException the server
-// fills `error`.
+// for a property put the new value is the last one. `result` is null when the
+// caller wants none. On kException the server fills `error`.
 class DispatchObject {
  public:
   virtual ~DispatchObject() = default;

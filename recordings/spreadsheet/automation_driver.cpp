@@ -7,14 +7,17 @@ bool DispatchDriver::CreateDispatch(std::string_view progId) {
   return dispatch_ != nullptr;
 }
 
-CallResult DispatchDriver::InvokeHelper(DispId member, InvokeKind kind, VarType resultType,
-                                        Variant* result, std::span<const Variant> args) const {
+CallResult DispatchDriver::NotAttached() {
   CallResult outcome;
-  if (!dispatch_) {
-    outcome.code = kFail;
-    outcome.error.description = "The automation object is not attached.";
-    return outcome;
-  }
+  outcome.code = kFail;
+  outcome.error.description = "The automation object is not attached.";
+  return outcome;
+}
+
+CallResult DispatchDriver::InvokeForResult(DispId member, InvokeKind kind, VarType resultType,
+                                           Variant* result, std::span<const Variant> args) const {
+  if (!dispatch_) return NotAttached();
+  CallResult outcome;
   Variant received;
   outcome.code = dispatch_->Invoke(member, kind, args, &received, &outcome.error);
   if (!outcome.ok() || resultType == VarType::Empty) return outcome;

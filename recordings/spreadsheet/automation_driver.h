@@ -31,7 +31,24 @@ class DispatchDriver {
   // Calls `member` with `args` in call order. A result of another type than
   // `resultType` (VarType::Empty: none wanted) fails with kTypeMismatch.
   CallResult InvokeHelper(DispId member, InvokeKind kind, VarType resultType, Variant* result,
-                          std::span<const Variant> args) const;
+                          std::span<const Variant> args) const {
+    if (resultType != VarType::Empty || !dispatch_) {
+      return InvokeForResult(member, kind, resultType, result, args);
+    }
+    CallResult outcome;
+    InvokeInto(member, kind, args, outcome);
+    return outcome;
+  }
+  // A call that wants no result, its outcome into one the caller keeps: a
+  // caller making millions of calls builds no outcome for each.
+  void InvokeInto(DispId member, InvokeKind kind, std::span<const Variant> args,
+                  CallResult& outcome) const {
+    if (!dispatch_) {
+      outcome = NotAttached();
+      return;
+    }
+    outcome.code = dispatch_->Invoke(member, kind, args, nullptr, &outcome.error);
+  }
   CallResult InvokeHelper(DispId member, InvokeKind kind, VarType resultType, Variant* result,
                           std::initializer_list<Variant> args) const {
     return InvokeHelper(member, kind, resultType, result,
@@ -39,6 +56,10 @@ class DispatchDriver {
   }
 
  private:
+  static CallResult NotAttached();
+  CallResult InvokeForResult(DispId member, InvokeKind kind, VarType resultType, Variant* result,
+                             std::span<const Variant> args) const;
+
   DispatchPtr dispatch_;
 };
 

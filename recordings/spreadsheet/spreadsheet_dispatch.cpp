@@ -64,11 +64,6 @@ CallResult Worksheet::SaveAs(std::string_view fileName, const Variant& fileForma
                        textVisualLayout, local});
 }
 
-CallResult Range::SetItem(const Variant& row, const Variant& column, const Variant& value) const {
-  return InvokeHelper(dispid::kItem, InvokeKind::PropertyPut, VarType::Empty, nullptr,
-                      {row, column, value});
-}
-
 CallResult Range::SetColumnWidth(const Variant& width) const {
   return InvokeHelper(dispid::kColumnWidth, InvokeKind::PropertyPut, VarType::Empty, nullptr,
                       {width});

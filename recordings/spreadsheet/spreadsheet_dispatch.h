@@ -2,9 +2,11 @@
 // driver: each passes its dispatch ID, kind, result type and arguments.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "recordings/spreadsheet/automation_driver.h"
+#include "recordings/spreadsheet/spreadsheet_dispids.h"
 
 namespace spreadsheet {
 
@@ -53,7 +55,21 @@ class Worksheet : public automation::DispatchDriver {
 class Range : public automation::DispatchDriver {
  public:
   using DispatchDriver::DispatchDriver;
-  CallResult SetItem(const Variant& row, const Variant& column, const Variant& value) const;
+  // The three arguments in call order, as the dispatch takes them: a caller
+  // that writes many cells keeps them in one array and no cell copies them.
+  CallResult SetItem(std::span<const Variant, 3> rowColumnValue) const {
+    CallResult outcome;
+    SetItem(rowColumnValue, outcome);
+    return outcome;
+  }
+  void SetItem(std::span<const Variant, 3> rowColumnValue, CallResult& outcome) const {
+    InvokeInto(dispid::kItem, automation::InvokeKind::PropertyPut,
+               std::span<const Variant>(rowColumnValue), outcome);
+  }
+  CallResult SetItem(const Variant& row, const Variant& column, const Variant& value) const {
+    const Variant args[] = {row, column, value};
+    return SetItem(args);
+  }
   CallResult SetColumnWidth(const Variant& width) const;
 };
 

@@ -1,6 +1,8 @@
 #include "recordings/spreadsheet/spreadsheet_export.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -41,31 +43,102 @@ CallResult Into(automation::DispatchDriver& driver, CallResult result, DispatchP
   return result;
 }
 
-// Writes text cells through Item of the range of all cells, reusing its three
-// arguments so that no cell costs an allocation.
+// Copies `n` bytes, at least one word and at most two, as two words that
+// overlap in the middle.
+template <typename Word>
+void CopyTwoWords(char* out, const char* in, std::size_t n) {
+  Word head, tail;
+  std::memcpy(&head, in, sizeof head);
+  std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+  std::memcpy(out, &head, sizeof head);
+  std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+}
+
+// Copies `text` to `out`: a cell's text is a few bytes, moved in a few
+// stores rather than through a library call.
+void CopyText(char* out, std::string_view text) {
+  const char* in = text.data();
+  const std::size_t n = text.size();
+  if (n > 16) {
+    std::memcpy(out, in, n);
+  } else if (n >= 8) {
+    CopyTwoWords<std::uint64_t>(out, in, n);
+  } else if (n >= 4) {
+    CopyTwoWords<std::uint32_t>(out, in, n);
+  } else if (n > 0) {
+    out[0] = in[0];
+    out[n / 2] = in[n / 2];
+    out[n - 1] = in[n - 1];
+  }
+}
+
+// Writes text cells through Item of the range of all cells. Each of the five
+// columns of a sample keeps its own three arguments, so that no cell costs an
+// allocation or a copy of its arguments, and a column's text, mostly as long
+// as the one before, is overwritten in place.
 class CellWriter {
  public:
+  static constexpr int kSlots = 5;
   explicit CellWriter(const spreadsheet::Range& cells) : cells_(cells) {}
 
   CallResult Put(int row, int column, std::string_view text) {
-    row_.intVal = row;
-    column_.intVal = column;
-    value_.text.assign(text);
-    return cells_.SetItem(row_, column_, value_);
+    Put(0, row, column, text);
+    return outcome_;
   }
+  // The outcome stays in Outcome(): only a failure needs it.
+  bool Put(int slot, int row, int column, std::string_view text) {
+    Variant* args = args_[slot];
+    args[0].intVal = row;
+    args[1].intVal = column;
+    std::string& value = args[2].text;
+    if (value.size() != text.size()) value.resize(text.size());  // keeps its buffer
+    CopyText(value.data(), text);
+    cells_.SetItem(std::span<const Variant, 3>(args, 3), outcome_);
+    return outcome_.ok();
+  }
+  const CallResult& Outcome() const { return outcome_; }
 
  private:
   const spreadsheet::Range& cells_;
-  Variant row_ = Variant::I4(0);
-  Variant column_ = Variant::I4(0);
-  Variant value_ = Variant::Text("");
+  CallResult outcome_;
+  Variant args_[kSlots][3] = {
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+      {Variant::I4(0), Variant::I4(0), Variant::Text("")},
+  };
 };
 
-// The five texts of sample `k`, one after another in one buffer.
+// A count in decimal, kept as its text and counted up in place: the sample
+// numbers run from 1 to some hundred thousand, one after another.
+class CountText {
+ public:
+  CountText() { digits_[kSize - 1] = '1'; }
+  std::string_view Text() const { return {digits_ + first_, kSize - first_}; }
+  void Next() {
+    std::size_t i = kSize;
+    while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
+    if (i > first_) {
+      ++digits_[i - 1];
+    } else {
+      digits_[--first_] = '1';
+    }
+  }
+
+ private:
+  static constexpr std::size_t kSize = 12;  // more than any int has digits
+  char digits_[kSize] = {};
+  std::size_t first_ = kSize - 1;
+};
+
+// The five texts of a sample numbered `number`, the four after the number one
+// after another in one buffer.
 class SampleTexts {
  public:
-  SampleTexts(int k, const SampleRecord& r) {
-    char* at = Mark(0, buffer_, PutPadded(buffer_, static_cast<unsigned>(k) + 1, 1));
+  SampleTexts(std::string_view number, const SampleRecord& r) {
+    texts_[0] = number;
+    char* at = buffer_;
     char* date = at;  // "%02d/%02d/%d": month, day, year minus 2000
     at = PutPadded(at, r.month, 2);
     *at++ = '/';
@@ -113,12 +186,16 @@ CallResult WriteSamples(CellWriter& cells, std::span<const SampleRecord> samples
       result = cells.Put(kHeaderRow, kGroupColumns * g + c + 1, kSampleHeadings[c]);
     }
   }
-  for (int k = 0; k < count && result.ok(); ++k) {
-    const SampleTexts texts(k, samples[k]);
+  if (!result.ok()) return result;
+  CountText number;
+  for (int k = 0; k < count; ++k, number.Next()) {
+    const SampleTexts texts(number.Text(), samples[k]);
     const int row = kFirstSampleRow + k % kSpreadsheetGroupRows;
     const int firstColumn = kGroupColumns * (k / kSpreadsheetGroupRows) + 1;
-    for (int c = 0; c < 5 && result.ok(); ++c) result = cells.Put(row, firstColumn + c, texts[c]);
-    if (result.ok()) progress.StepIt();
+    for (int c = 0; c < 5; ++c) {
+      if (!cells.Put(c, row, firstColumn + c, texts[c])) return cells.Outcome();
+    }
+    progress.StepIt();
   }
   return result;
 }

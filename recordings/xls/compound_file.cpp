@@ -26,6 +26,10 @@ constexpr std::uint8_t kTypeStream = 2;
 constexpr std::uint8_t kTypeRoot = 5;
 constexpr std::uint8_t kBlack = 1;
 
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 std::size_t SectorsFor(std::size_t bytes) { return (bytes + kSectorSize - 1) / kSectorSize; }
 
 // Where everything goes: the stream's sectors first, then the directory, the
@@ -135,25 +139,43 @@ void BuildTrailer(xls::ByteBuffer& out, const Layout& layout, std::string_view s
 
 bool WriteSingleStreamFile(const std::string& path, std::string_view streamName,
                            std::span<const std::uint8_t> data) {
-  const std::size_t streamSize = std::max(data.size(), kMiniStreamCutoff);
-  const Layout layout = PlanLayout(streamSize);
+  return WriteSingleStreamFile(path, streamName,
+                               [&](xls::ByteSink& sink) -> std::optional<std::size_t> {
+                                 if (!sink.WriteAt(0, data)) return std::nullopt;
+                                 return data.size();
+                               });
+}
 
-  xls::ByteBuffer head;
-  BuildHeader(head, layout);
-  xls::ByteBuffer tail;
-  tail.Zeros(layout.streamSectors * kSectorSize - data.size());  // the stream's padding
-  BuildTrailer(tail, layout, streamName, streamSize);
-
+bool WriteSingleStreamFile(
+    const std::string& path, std::string_view streamName,
+    const std::function<std::optional<std::size_t>(xls::ByteSink& sink)>& writeStream) {
   // A cut-off file would only look like a workbook: the file takes the
   // target's place once it is whole.
   return platform::ReplaceFile(path, [&](int fd) {
-           long long offset = 0;
-           for (const std::span<const std::uint8_t> part : {head.View(), data, tail.View()}) {
-             const std::string_view bytes(reinterpret_cast<const char*>(part.data()), part.size());
-             if (!platform::WriteAllAt(fd, bytes, offset)) return false;
-             offset += static_cast<long long>(bytes.size());
-           }
-           return true;
+           // The stream starts after the header's one sector.
+           class StreamSink : public xls::ByteSink {
+            public:
+             explicit StreamSink(int fd) : fd_(fd) {}
+             bool WriteAt(std::size_t at, std::span<const std::uint8_t> bytes) override {
+               return platform::WriteAllAt(fd_, AsText(bytes),
+                                           static_cast<long long>(kSectorSize + at));
+             }
+
+            private:
+             int fd_;
+           } sink(fd);
+           const std::optional<std::size_t> written = writeStream(sink);
+           if (!written) return false;
+           const std::size_t streamSize = std::max(*written, kMiniStreamCutoff);
+           const Layout layout = PlanLayout(streamSize);
+           xls::ByteBuffer head;
+           BuildHeader(head, layout);
+           xls::ByteBuffer tail;
+           tail.Zeros(layout.streamSectors * kSectorSize - *written);  // the stream's padding
+           BuildTrailer(tail, layout, streamName, streamSize);
+           return platform::WriteAllAt(fd, AsText(tail.View()),
+                                       static_cast<long long>(kSectorSize + *written)) &&
+                  platform::WriteAllAt(fd, AsText(head.View()), 0);
          }) == platform::ReplaceResult::Done;
 }
 

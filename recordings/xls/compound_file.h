@@ -3,9 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace xls {
+class ByteSink;
+}
 
 namespace compound_file {
 
@@ -18,5 +24,13 @@ inline constexpr std::size_t kMiniStreamCutoff = 4096;
 // created or written completely.
 bool WriteSingleStreamFile(const std::string& path, std::string_view streamName,
                            std::span<const std::uint8_t> data);
+
+// The same with a stream that `writeStream` hands to the sink piece by piece
+// (offsets within the stream), returning its length, or nothing when it
+// failed. The header and the sector tables follow once its length is known;
+// the file still takes the target's place only when it is whole.
+bool WriteSingleStreamFile(
+    const std::string& path, std::string_view streamName,
+    const std::function<std::optional<std::size_t>(xls::ByteSink& sink)>& writeStream);
 
 }  // namespace compound_file

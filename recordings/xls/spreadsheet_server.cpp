@@ -51,15 +51,16 @@ class ServerObject : public automation::DispatchObject {
   explicit ServerObject(std::shared_ptr<ServerState> state) : state_(std::move(state)) {}
 
   HResult Invoke(DispId member, InvokeKind kind, Args args, Variant* result,
-                 ExceptionInfo* error) final {
-    if (state_->quit) {
-      if (error) *error = ExceptionInfo{kSource, "The spreadsheet server has quit."};
-      return automation::kDisconnected;
-    }
+                 ExceptionInfo* error) override {
+    if (state_->quit) return Disconnected(error);
     return Call(member, kind, args, result, error);
   }
 
  protected:
+  static HResult Disconnected(ExceptionInfo* error) {
+    if (error) *error = ExceptionInfo{kSource, "The spreadsheet server has quit."};
+    return automation::kDisconnected;
+  }
   virtual HResult Call(DispId member, InvokeKind kind, Args args, Variant* result,
                        ExceptionInfo* error) = 0;
   std::shared_ptr<ServerState> state_;
@@ -69,7 +70,7 @@ class ServerObject : public automation::DispatchObject {
 HResult GetObject(InvokeKind kind, Args args, Variant* result, automation::DispatchPtr object) {
   if (kind != InvokeKind::PropertyGet) return automation::kMemberNotFound;
   if (!args.empty()) return automation::kBadParamCount;
-  *result = Variant::Object(std::move(object));
+  if (result) *result = Variant::Object(std::move(object));
   return automation::kOk;
 }
 
@@ -89,6 +90,14 @@ class WorkbookPart : public ServerObject {
 class RangeObject : public WorkbookPart {
  public:
   using WorkbookPart::WorkbookPart;
+
+  // A sheet takes millions of cells: their member is answered here at once.
+  HResult Invoke(DispId member, InvokeKind kind, Args args, Variant* result,
+                 ExceptionInfo* error) final {
+    if (state_->quit) return Disconnected(error);
+    if (member == dispid::kItem && kind == InvokeKind::PropertyPut) return PutItem(args, error);
+    return Call(member, kind, args, result, error);
+  }
 
  protected:
   HResult Call(DispId member, InvokeKind kind, Args args, Variant*, ExceptionInfo* error) override {
@@ -178,7 +187,7 @@ class SheetsObject : public WorkbookPart {
     if (args.size() != 1) return automation::kBadParamCount;
     const auto sheet = Find(args[0]);
     if (!sheet) return automation::kBadIndex;
-    *result = Variant::Object(std::make_shared<WorksheetObject>(state_, book_, *sheet));
+    if (result) *result = Variant::Object(std::make_shared<WorksheetObject>(state_, book_, *sheet));
     return automation::kOk;
   }
 
@@ -222,7 +231,9 @@ class WorkbooksObject : public ServerObject {
       return Raise(error, "Workbooks from templates are not supported.");
     }
     state_->workbooks.push_back(std::make_shared<WorkbookData>(kSheetsInNewWorkbook));
-    *result = Variant::Object(std::make_shared<WorkbookObject>(state_, state_->workbooks.back()));
+    if (result) {
+      *result = Variant::Object(std::make_shared<WorkbookObject>(state_, state_->workbooks.back()));
+    }
     return automation::kOk;
   }
 };

@@ -12,9 +12,12 @@
 namespace xls {
 namespace {
 
-using spreadsheet::Cell;
-using spreadsheet::CellKind;
+using spreadsheet::kRowsPerBlock;
+using spreadsheet::RowBlocks;
+using spreadsheet::RowCell;
+using spreadsheet::RowReader;
 using spreadsheet::SheetData;
+using spreadsheet::StoredKind;
 using spreadsheet::WorkbookData;
 
 // Record types.
@@ -49,7 +52,6 @@ constexpr std::uint16_t kSheetSubstream = 0x0010;
 constexpr std::uint16_t kCodePageUtf16 = 1200;
 constexpr std::uint16_t kCellXf = 15;             // the first cell format after the 15 styles
 constexpr std::uint16_t kDefaultRowTwips = 0x00FF;
-constexpr int kRowsPerBlock = 32;                 // rows per DBCELL block
 constexpr std::size_t kRowRecordSize = 20;
 constexpr std::uint8_t kHighByte = 0x01;          // string flag: two bytes per character
 
@@ -212,16 +214,6 @@ class SstWriter {
   std::vector<std::pair<std::size_t, std::size_t>> bucketStarts_;
 };
 
-std::uint32_t CountTextCells(const WorkbookData& book) {
-  std::uint32_t count = 0;
-  for (const SheetData& sheet : book.Sheets()) {
-    for (const auto& row : sheet.Rows()) {
-      for (const Cell& cell : row) count += cell.kind == CellKind::Text;
-    }
-  }
-  return count;
-}
-
 // Writes the globals; returns where each sheet's stream position goes.
 std::vector<std::size_t> WriteGlobals(Records& r, const WorkbookData& book) {
   std::vector<std::uint16_t> units;
@@ -251,7 +243,7 @@ std::vector<std::size_t> WriteGlobals(Records& r, const WorkbookData& book) {
     WriteString(r.out(), sheet.Name(), true, units);
     r.End();
   }
-  SstWriter(r, units).Write(book.Strings(), CountTextCells(book));
+  SstWriter(r, units).Write(book.Strings(), book.TextCells());
   WriteEof(r);
   return positionFields;
 }
@@ -275,29 +267,18 @@ void WriteColumnInfo(Records& r, const SheetData& sheet) {
   }
 }
 
-// A number as an RK value when it is an integer of 30 bits, else nothing.
-bool ToRk(double value, std::uint32_t& rk) {
-  constexpr double kLimit = 1 << 29;
-  if (!(value >= -kLimit && value < kLimit) || value != std::floor(value)) return false;
-  rk = (static_cast<std::uint32_t>(static_cast<std::int32_t>(value)) << 2) | 0x2;
-  return true;
-}
-
-void WriteCell(Records& r, std::uint16_t row, const Cell& cell) {
+void WriteCell(Records& r, const SheetData& sheet, std::uint16_t row, const RowCell& cell) {
   std::uint8_t* b;
-  std::uint32_t rk;
-  if (cell.kind == CellKind::Text) {
-    b = r.Fixed(kLabelSst, 10);
-    platform::StoreLe32(b + 6, cell.text);
-  } else if (ToRk(cell.number, rk)) {
-    b = r.Fixed(kRk, 10);
-    platform::StoreLe32(b + 6, rk);
-  } else {
+  if (cell.kind == StoredKind::Number) {
     b = r.Fixed(kNumber, 14);
+    const double number = sheet.Number(cell.value);
     std::uint64_t bits;
-    std::memcpy(&bits, &cell.number, sizeof bits);
+    std::memcpy(&bits, &number, sizeof bits);
     platform::StoreLe32(b + 6, static_cast<std::uint32_t>(bits));
     platform::StoreLe32(b + 10, static_cast<std::uint32_t>(bits >> 32));
+  } else {
+    b = r.Fixed(cell.kind == StoredKind::Text ? kLabelSst : kRk, 10);
+    platform::StoreLe32(b + 6, cell.value);
   }
   platform::StoreLe16(b, row);
   platform::StoreLe16(b + 2, cell.column);
@@ -306,30 +287,35 @@ void WriteCell(Records& r, std::uint16_t row, const Cell& cell) {
 
 // The rows in blocks of 32, each block its ROW records, its cells and a DBCELL
 // record; returns the stream position of each DBCELL for the INDEX record.
-std::vector<std::uint32_t> WriteCellTable(Records& r, const SheetData& sheet) {
-  const auto& rows = sheet.Rows();
+std::vector<std::uint32_t> WriteCellTable(Records& r, const SheetData& sheet, RowReader& rows) {
   std::vector<std::uint32_t> dbCells;
   std::vector<std::size_t> firstCells;
-  for (std::size_t blockStart = 0; blockStart < rows.size(); blockStart += kRowsPerBlock) {
-    const std::size_t blockEnd = std::min(rows.size(), blockStart + kRowsPerBlock);
+  const auto block = std::make_unique<spreadsheet::RowBlock>();
+  const RowBlocks& used = rows.UsedBlocks();
+  for (int blockStart = 0; blockStart < rows.EndRow(); blockStart += kRowsPerBlock) {
+    if (!used[static_cast<std::size_t>(blockStart / kRowsPerBlock)]) continue;
+    const int blockRows = std::min(kRowsPerBlock, rows.EndRow() - blockStart);
+    rows.ReadBlock(blockStart, blockRows, *block);
     const std::size_t rowsStart = r.out().Size();
-    for (std::size_t i = blockStart; i < blockEnd; ++i) {
-      if (rows[i].empty()) continue;
+    for (int i = 0; i < blockRows; ++i) {
+      const auto cells = block->Row(i);
+      if (cells.empty()) continue;
       std::uint8_t* b = r.Fixed(kRow, 16);
-      platform::StoreLe16(b, static_cast<std::uint16_t>(i));
-      platform::StoreLe16(b + 2, rows[i].front().column);
-      platform::StoreLe16(b + 4, static_cast<std::uint16_t>(rows[i].back().column + 1));
+      platform::StoreLe16(b, static_cast<std::uint16_t>(blockStart + i));
+      platform::StoreLe16(b + 2, cells.front().column);
+      platform::StoreLe16(b + 4, static_cast<std::uint16_t>(cells.back().column + 1));
       platform::StoreLe16(b + 6, kDefaultRowTwips);
       platform::StoreLe32(b + 8, 0);
       platform::StoreLe16(b + 12, 0x0100);
       platform::StoreLe16(b + 14, kCellXf);
     }
-    if (r.out().Size() == rowsStart) continue;  // no row of this block holds a cell
     firstCells.clear();
-    for (std::size_t i = blockStart; i < blockEnd; ++i) {
-      if (rows[i].empty()) continue;
+    for (int i = 0; i < blockRows; ++i) {
+      const auto cells = block->Row(i);
+      if (cells.empty()) continue;
       firstCells.push_back(r.out().Size());
-      for (const Cell& cell : rows[i]) WriteCell(r, static_cast<std::uint16_t>(i), cell);
+      const auto row = static_cast<std::uint16_t>(blockStart + i);
+      for (const RowCell& cell : cells) WriteCell(r, sheet, row, cell);
     }
     const std::size_t dbCell = r.out().Size();
     dbCells.push_back(static_cast<std::uint32_t>(dbCell));
@@ -346,25 +332,13 @@ std::vector<std::uint32_t> WriteCellTable(Records& r, const SheetData& sheet) {
 }
 
 void WriteSheet(Records& r, const SheetData& sheet, bool selected) {
-  const auto& rows = sheet.Rows();
-  std::size_t firstRow = 0;
-  while (firstRow < rows.size() && rows[firstRow].empty()) ++firstRow;
-  const bool empty = firstRow == rows.size();
-  std::size_t lastRow = rows.size();  // one past the last used row
-  while (lastRow > firstRow && rows[lastRow - 1].empty()) --lastRow;
-  std::size_t blocks = 0;  // blocks of 32 rows that hold a cell: one DBCELL each
-  std::size_t lastBlock = SIZE_MAX;
-  std::uint16_t firstColumn = spreadsheet::kMaxColumns;
-  std::uint16_t lastColumn = 0;  // one past
-  for (std::size_t i = firstRow; i < lastRow; ++i) {
-    if (rows[i].empty()) continue;
-    if (i / kRowsPerBlock != lastBlock) {
-      lastBlock = i / kRowsPerBlock;
-      ++blocks;
-    }
-    firstColumn = std::min(firstColumn, rows[i].front().column);
-    lastColumn = std::max<std::uint16_t>(lastColumn, rows[i].back().column + 1);
-  }
+  RowReader rows(sheet);
+  const bool empty = rows.EndRow() == 0;
+  const std::size_t firstRow = static_cast<std::size_t>(rows.FirstRow());
+  const std::size_t lastRow = static_cast<std::size_t>(rows.EndRow());  // one past the last used row
+  const std::size_t blocks = rows.UsedBlocks().count();  // one DBCELL each
+  const auto firstColumn = static_cast<std::uint16_t>(rows.FirstColumn());
+  const auto lastColumn = static_cast<std::uint16_t>(rows.EndColumn());  // one past
 
   WriteBof(r, kSheetSubstream);
   r.Begin(kIndex);
@@ -390,10 +364,13 @@ void WriteSheet(Records& r, const SheetData& sheet, bool selected) {
   platform::StoreLe16(d + 10, empty ? 0 : lastColumn);
   platform::StoreLe16(d + 12, 0);
 
-  const std::vector<std::uint32_t> dbCells = WriteCellTable(r, sheet);
+  const std::vector<std::uint32_t> dbCells = WriteCellTable(r, sheet, rows);
+  // Patched at once: the index lies far behind when the sheet is long.
+  std::vector<std::uint8_t> positions(4 * dbCells.size());
   for (std::size_t i = 0; i < dbCells.size(); ++i) {
-    r.out().Patch32(indexBody + 16 + 4 * i, dbCells[i]);
+    platform::StoreLe32(positions.data() + 4 * i, dbCells[i]);
   }
+  r.out().Patch(indexBody + 16, positions.data(), positions.size());
 
   std::uint8_t* w = r.Fixed(kWindow2, 18);
   // Grid lines, headings, zeros, outline symbols, default grid colour; the
@@ -406,32 +383,28 @@ void WriteSheet(Records& r, const SheetData& sheet, bool selected) {
   WriteEof(r);
 }
 
-// A rough size of the stream, so that the buffer grows rarely.
-std::size_t EstimateSize(const WorkbookData& book) {
-  std::size_t bytes = 8192;
-  for (const SheetData& sheet : book.Sheets()) {
-    for (const auto& row : sheet.Rows()) bytes += kRowRecordSize + 18 * row.size() + 4;
-  }
-  for (const std::string& s : book.Strings().Strings()) bytes += 3 + 2 * s.size();
-  return bytes;
-}
-
 }  // namespace
 
-void BuildWorkbookStream(const WorkbookData& book, ByteBuffer& out) {
-  out.Reserve(out.Size() + EstimateSize(book));
-  Records r(out);
-  const std::vector<std::size_t> positionFields = WriteGlobals(r, book);
-  for (std::size_t i = 0; i < book.Sheets().size(); ++i) {
-    out.Patch32(positionFields[i], static_cast<std::uint32_t>(out.Size()));
-    WriteSheet(r, book.Sheets()[i], i == 0);
-  }
-}
-
-bool SaveWorkbook(const WorkbookData& book, const std::string& path) {
-  ByteBuffer stream;
-  BuildWorkbookStream(book, stream);
-  return compound_file::WriteSingleStreamFile(path, "Workbook", stream.View());
+bool SaveWorkbook(WorkbookData& book, const std::string& path) {
+  book.Arrange();
+  return compound_file::WriteSingleStreamFile(
+      path, "Workbook", [&](ByteSink& sink) -> std::optional<std::size_t> {
+        // The globals are short and hold each sheet's position: they are
+        // kept until the sheets are written behind them and go last.
+        ByteBuffer globals;
+        Records g(globals);
+        const std::vector<std::size_t> positionFields = WriteGlobals(g, book);
+        // The sheets pass through one buffer of a fixed size.
+        ByteBuffer sheets(sink, globals.Size(), std::size_t{1} << 20);
+        Records r(sheets);
+        for (std::size_t i = 0; i < book.Sheets().size(); ++i) {
+          globals.Patch32(positionFields[i], static_cast<std::uint32_t>(sheets.Size()));
+          WriteSheet(r, book.Sheets()[i], i == 0);
+        }
+        const std::size_t size = sheets.Size();
+        if (!sheets.Flush() || !sink.WriteAt(0, globals.View())) return std::nullopt;
+        return size;
+      });
 }
 
 }  // namespace xls

@@ -9,11 +9,10 @@
 
 namespace xls {
 
-// The BIFF8 "Workbook" stream of `book`: the globals (fonts, formats, sheet
-// list, shared strings) and then each sheet with its rows and cells.
-void BuildWorkbookStream(const spreadsheet::WorkbookData& book, ByteBuffer& out);
-
-// False when the file cannot be created or written.
-bool SaveWorkbook(const spreadsheet::WorkbookData& book, const std::string& path);
+// Writes `book` (put in order for reading first) as a compound file holding
+// its BIFF8 "Workbook" stream: the globals (fonts, formats, sheet list,
+// shared strings) and then each sheet with its rows and cells. False when the
+// file cannot be created or written.
+bool SaveWorkbook(spreadsheet::WorkbookData& book, const std::string& path);
 
 }  // namespace xls

@@ -10,6 +10,8 @@
 #include "platform/messages.h"
 #include "platform/replace_file.h"
 #include "recordings/xls/compound_file.h"
+#include "recordings/xls/spreadsheet_workbook.h"
+#include "recordings/xls/xls_writer.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -73,6 +75,29 @@ TEST(ReplaceFile, AWorkbookThatCannotBeWrittenWholeLeavesTheOldOne) {
   EXPECT_EQ(FilesIn(dir.path()), 1u);
   EXPECT_TRUE(compound_file::WriteSingleStreamFile(path, "Workbook", stream));
   EXPECT_GT(std::filesystem::file_size(path), stream.size());
+}
+
+// A workbook's stream goes to the file a buffer at a time, its index and
+// globals filled in behind: a disc that fills up after the first buffer has
+// gone still leaves the old file alone.
+TEST(ReplaceFile, AWorkbookStreamedThroughItsBufferThatCannotBeWrittenWholeLeavesTheOldOne) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("night.xls");
+  testsupport::WriteFile(path, "the old workbook");
+  spreadsheet::WorkbookData book(1);
+  for (int row = 0; row < 60000; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      book.EnterText(book.Sheets()[0], row, column, column == 3 ? "12:00:00" : "97");
+    }
+  }
+  {
+    FullDisc full(std::size_t{1} << 21);  // past the first buffer, short of the stream
+    EXPECT_FALSE(xls::SaveWorkbook(book, path));
+  }
+  EXPECT_EQ(testsupport::ReadFile(path), "the old workbook");
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+  EXPECT_TRUE(xls::SaveWorkbook(book, path));
+  EXPECT_GT(std::filesystem::file_size(path), std::size_t{3} << 20);
 }
 
 TEST(ReplaceFile, AFolderThatCannotBeWrittenIsCannotCreate) {

@@ -1,6 +1,7 @@
 // The .xls files that the in-process server saves, read back by an
 // independent reader (xlrd, through read_xls.py) and compared cell by cell.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -133,9 +134,21 @@ class SpreadsheetFileTest : public ::testing::Test {
   platform::ScopedMessageSink sink_{messages_};
 };
 
+// FNV-1a over the whole file: a change of any byte changes it.
+std::uint64_t Fingerprint(const std::string& bytes) {
+  std::uint64_t hash = 0xCBF29CE484222325u;
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+  return hash;
+}
+
 struct CountCase {
   const char* name;
   int count;
+  // The size and fingerprint of the file as the writer has always laid it
+  // out: a faster writer must not move a byte, not even where a reader
+  // would not notice (string order, record choice, padding).
+  std::size_t bytes;
+  std::uint64_t fingerprint;
 };
 
 class SpreadsheetCountTest : public SpreadsheetFileTest,
@@ -152,13 +165,19 @@ TEST_P(SpreadsheetCountTest, ReadsBackWithTheSheetLayout) {
   EXPECT_EQ(progress_.steps, count);
   EXPECT_EQ(log_.back(), "progress Close");
   ExpectSameDump(ReadBack(xls), ExpectedDump(count));
+  const std::string file = testsupport::ReadFile(xls);
+  EXPECT_EQ(file.size(), GetParam().bytes);
+  EXPECT_EQ(Fingerprint(file), GetParam().fingerprint) << std::hex << Fingerprint(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SpreadsheetCountTest,
-                         ::testing::Values(CountCase{"Empty", 0}, CountCase{"One", 1},
-                                           CountCase{"FullGroup", 65532},
-                                           CountCase{"OneIntoSecondGroup", 65533},
-                                           CountCase{"FullRecording", recordings::kMaxSamples}),
+                         ::testing::Values(
+                             CountCase{"Empty", 0, 5632, 0x9a0cba1500860f64},
+                             CountCase{"One", 1, 5632, 0xbca94bcb374c5c8b},
+                             CountCase{"FullGroup", 65532, 6124544, 0xbf8914f52d7009d3},
+                             CountCase{"OneIntoSecondGroup", 65533, 6124544, 0x6dcd0ccbab3b652d},
+                             CountCase{"FullRecording", recordings::kMaxSamples, 38076928,
+                                       0x847d2d9e5b5be08e}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpreadsheetFileTest, APathThatCannotBeSavedIsReportedAndEndsTheCommand) {
