@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "recordings/file_io.h"
 #include "recordings/model.h"
 
@@ -70,11 +72,15 @@ void ExportAgainstOneWrite(benchmark::State& state, Export&& exportTo, const std
     const auto t1 = Clock::now();
     // Each file goes, untimed, before the next write: both writes then start
     // with none of these files in the page cache, and neither replaces one.
+    // The kernel's write-back of what was just written is let finish, also
+    // untimed, so neither write is slowed by the other's pages.
     std::filesystem::remove(exported);
+    ::sync();
     const auto t2 = Clock::now();
     if (!recordings::WriteNewFile(plain, sameBytes)) state.SkipWithError("write failed");
     const auto t3 = Clock::now();
     std::filesystem::remove(plain);
+    ::sync();
     times.work += t1 - t0;
     times.floor += t3 - t2;
     state.SetIterationTime(Seconds(t1 - t0));
