@@ -55,6 +55,12 @@ class RecordingMessageSink : public MessageSink {
     shown.push_back(request);
     return answer;
   }
+  // The string-table numbers of the messages shown, in order.
+  std::vector<int> StringIds() const {
+    std::vector<int> ids;
+    for (const MessageRequest& m : shown) ids.push_back(m.stringId);
+    return ids;
+  }
   std::vector<MessageRequest> shown;
   int answer = IDOK;
 };

@@ -99,11 +99,7 @@ class CaptureRig : public ::testing::Test {
     return false;
   }
 
-  std::vector<int> ShownIds() const {
-    std::vector<int> ids;
-    for (const auto& m : shown_.shown) ids.push_back(m.stringId);
-    return ids;
-  }
+  std::vector<int> ShownIds() const { return shown_.StringIds(); }
   const platform::RecordingMessageSink& Shown() const { return shown_; }
 
   // A device on "COM3" listed as a CP210 bridge.

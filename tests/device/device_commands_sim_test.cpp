@@ -99,11 +99,7 @@ class CommandRun : public ::testing::Test {
     recordings::g_linkMode = 1;
   }
 
-  std::vector<int> ShownIds() const {
-    std::vector<int> ids;
-    for (const auto& m : shown_.shown) ids.push_back(m.stringId);
-    return ids;
-  }
+  std::vector<int> ShownIds() const { return shown_.StringIds(); }
   std::string Settings() const { return testsupport::ReadFile(dir_.File("Pulvane-KR-KRZ.ini")); }
   // No port is held: the device's port opens again at once.
   static bool PortFree(const std::string& port) {

@@ -42,11 +42,7 @@ class CommandWindows : public ::testing::Test {
     recordings::ResetRecordingModel();
     recordings::g_linkMode = 1;
   }
-  std::vector<int> ShownIds() const {
-    std::vector<int> ids;
-    for (const auto& m : shown_.shown) ids.push_back(m.stringId);
-    return ids;
-  }
+  std::vector<int> ShownIds() const { return shown_.StringIds(); }
   static void Press(wxDialog& dialog, int id) {
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(dialog.FindWindow(id));

@@ -162,11 +162,7 @@ class OxisimCapture : public ::testing::Test {
     return false;
   }
 
-  std::vector<int> Shown() const {
-    std::vector<int> ids;
-    for (const auto& m : shown_.shown) ids.push_back(m.stringId);
-    return ids;
-  }
+  std::vector<int> Shown() const { return shown_.StringIds(); }
 
   // The samples of the first `frames` frames (all when -1), ID by ID, in the
   // order they arrive: newest first for the models that keep them so.

@@ -192,11 +192,7 @@ class MainRoad : public ::testing::TestWithParam<Via> {
     Pump();
     return Frame().m_wndStatusBar->GetStatusText(1);
   }
-  std::vector<int> ShownIds() const {
-    std::vector<int> ids;
-    for (const auto& m : sink.shown) ids.push_back(m.stringId);
-    return ids;
-  }
+  std::vector<int> ShownIds() const { return sink.StringIds(); }
 
   // A command of the menu bar, as the frame receives it.
   void Command(int resId) {
