@@ -22,8 +22,8 @@ int WholeUnits(double value) {
   return platform::ReadSignedField(buffer);
 }
 
-// The characters of a field's text: its bytes but for UTF-8's continuation
-// bytes.
+// The characters of a number field's text: its bytes but for UTF-8's
+// continuation bytes (the controls give well-formed UTF-8).
 std::size_t CharCount(const std::string& utf8) {
   std::size_t count = 0;
   for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
