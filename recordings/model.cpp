@@ -73,7 +73,7 @@ bool AppendIdSample(const SampleRecord& sample) {
 DisplayUnits ToDisplayUnits(const PatientRecord& record) {
   const int unit = settings::Read(settings::kUnitSetup);
   DisplayUnits out{};
-  out.metric = unit != 0;
+  out.metric = settings::MetricUnits(unit);
   if (out.metric) {
     if (record.unitFlag == unit) {
       out.height = record.height;

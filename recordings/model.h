@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/bytes.h"
 
@@ -34,9 +35,31 @@ struct SampleRecord {
 static_assert(sizeof(SampleRecord) == 12);
 
 // The patient information of one ID, laid out as one record of the patient file.
+//
+// The texts are kept as the file keeps them: Windows-1252, up to the field's
+// first zero byte or its whole width. Everything but the file code takes and
+// gives them as UTF-8 through the accessors and leaves the arrays alone; a
+// setter zero-fills its field and stores as many whole characters as the
+// field holds, a character 1252 cannot hold as '?'.
 struct PatientRecord {
+  static constexpr std::size_t kNameChars = 30;
+
+  std::string Name() const;
+  void SetName(std::string_view utf8);
+  std::string Text40() const;
+  void SetText40(std::string_view utf8);
+  std::string Text50a() const;
+  void SetText50a(std::string_view utf8);
+  std::string Text50b() const;
+  void SetText50b(std::string_view utf8);
+  std::string Text90() const;
+  void SetText90(std::string_view utf8);
+
+  // The longest start of `utf8` that the name field holds whole.
+  static std::string NameFitting(std::string_view utf8);
+
   std::int32_t id;
-  char name[30];
+  char name[kNameChars];
   char pad1[2];
   std::int32_t gender;  // 0 male, 1 female
   std::int32_t age;

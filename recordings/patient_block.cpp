@@ -1,24 +1,17 @@
 #include "recordings/patient_block.h"
 
-#include <cstring>
-
 #include "platform/cp1252.h"
 #include "platform/strings.h"
 #include "res/ids.h"
 
 namespace recordings {
 
-std::string FieldText(const char* field, std::size_t width) {
-  const void* zero = std::memchr(field, 0, width);
-  return std::string(field, zero ? static_cast<const char*>(zero) - field : width);
-}
-
 PatientBlockValues MakePatientBlock(const PatientRecord& record) {
   const DisplayUnits units = ToDisplayUnits(record);
   PatientBlockValues v;
   v.id = std::to_string(record.id);
-  v.name = FieldText(record.name, sizeof record.name);
-  v.gender = platform::Utf8ToCp1252(platform::AppStrings().Get(record.gender == 0 ? res::str::kMale : res::str::kFemale));
+  v.name = record.Name();
+  v.gender = platform::AppStrings().Get(record.gender == 0 ? res::str::kMale : res::str::kFemale);
   v.age = std::to_string(record.age);
   v.height = units.heightText;
   v.weight = units.weightText;
@@ -32,7 +25,7 @@ std::string PatientBlockText(const PatientBlockValues& v) {
   out += "\r\n";
   out += "gender\tAge\tHeight\tWeight\r\n";
   out += v.gender + "\t" + v.age + "\t" + v.height + "\t" + v.weight + "\r\n";
-  return out;
+  return platform::Utf8ToCp1252(out);
 }
 
 }  // namespace recordings

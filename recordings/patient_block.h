@@ -8,8 +8,8 @@
 
 namespace recordings {
 
-// Texts are single-byte Windows-1252, as the record holds them and as the
-// text files are written; the spreadsheet converts them for its cells.
+// Texts in UTF-8; the text files turn them into Windows-1252 as they write
+// them, the spreadsheet takes them as they are.
 struct PatientBlockValues {
   std::string id;      // "%d"
   std::string name;    // up to the field's terminating zero
@@ -21,10 +21,8 @@ struct PatientBlockValues {
 
 PatientBlockValues MakePatientBlock(const PatientRecord& record);
 
-// The five lines, each ending in CR LF.
+// The five lines, each ending in CR LF, in Windows-1252 as the text files
+// hold them.
 std::string PatientBlockText(const PatientBlockValues& values);
-
-// A char field of a record as a string: up to its first zero byte or its width.
-std::string FieldText(const char* field, std::size_t width);
 
 }  // namespace recordings

@@ -14,10 +14,11 @@ inline constexpr std::size_t kPatientFileSize = kPatientRecordSize * kIdSlots;  
 // The program folder + "/bldb/pationtrec.dat", built at each call.
 std::string PatientFilePath();
 
-// Reads record `id` (1..128) of the patient file into g_patient. A record the
-// file does not hold whole (beyond its end, or cut short) is not read, so
-// g_patient never mixes two records. Afterwards an id of 0 (a record never
-// written) becomes `id`. Failures are silent; an ID outside 1..128 does nothing.
+// Reads record `id` (1..128) of the patient file into g_patient. A record
+// beyond the file's end is not read; one the end cuts short fills only the
+// first part of g_patient, the rest keeping what was there. Afterwards an id
+// of 0 (a record never written) becomes `id`. Failures are silent; an ID
+// outside 1..128 does nothing.
 void LoadPatientRecord(const std::string& patientFile, int id);
 void LoadPatientRecord(int id);
 

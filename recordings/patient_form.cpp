@@ -1,25 +1,18 @@
 #include "recordings/patient_form.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/dialog_numbers.h"
-#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "recordings/settings.h"
-#include "recordings/patient_block.h"
 #include "recordings/patient_file.h"
 #include "res/ids.h"
 
 namespace recordings {
 
 namespace {
-
-constexpr std::size_t kNameChars = sizeof(PatientRecord::name);
-
-int UnitSetup() { return settings::Read(settings::kUnitSetup); }
 
 // A display value as the dialog shows it: printed without decimals (so
 // rounded to the nearest whole number) and read back.
@@ -29,17 +22,12 @@ int WholeUnits(double value) {
   return platform::ReadSignedField(buffer);
 }
 
-// Characters as the record counts them: one byte each in Windows-1252.
-std::size_t CharCount(const std::string& utf8) { return platform::Utf8ToCp1252(utf8).size(); }
-
-std::string RecordText(const char* field, std::size_t width) {
-  return platform::Cp1252ToUtf8(FieldText(field, width));
-}
-
-// Copies `bytes` into a zero-filled field, cut to its width.
-template <std::size_t N>
-void PutField(char (&field)[N], const std::string& bytes) {
-  std::memcpy(field, bytes.data(), std::min(N, bytes.size()));
+// The characters of a number field's text: its bytes but for UTF-8's
+// continuation bytes (the controls give well-formed UTF-8).
+std::size_t CharCount(const std::string& utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
 }
 
 // One number field of the exchange: the framework's `refusal` and false
@@ -92,11 +80,11 @@ PatientForm PatientForm::FromRecord(const PatientRecord& record) {
   if (record.id >= 1 && record.id <= 127) form.idText = std::to_string(record.id);
   form.gender = record.gender;
   form.age = record.age >= 1 && record.age <= 200 ? static_cast<unsigned>(record.age) : 0;
-  form.name = RecordText(record.name, sizeof record.name);
-  form.text40 = FieldText(record.text40, sizeof record.text40);
-  form.text50a = FieldText(record.text50a, sizeof record.text50a);
-  form.text50b = FieldText(record.text50b, sizeof record.text50b);
-  form.text90 = FieldText(record.text90, sizeof record.text90);
+  form.name = record.Name();
+  form.text40 = record.Text40();
+  form.text50a = record.Text50a();
+  form.text50b = record.Text50b();
+  form.text90 = record.Text90();
   const DisplayUnits units = ToDisplayUnits(record);
   form.height = WholeUnits(units.height);
   form.weight = WholeUnits(units.weight);
@@ -118,12 +106,13 @@ bool PatientForm::FromTexts(const PatientFieldTexts& texts) {
 
 FieldCorrection PatientForm::CheckField(PatientField field, const std::string& text) {
   if (field == PatientField::Name) {
-    if (CharCount(text) <= kNameChars) return {};
+    std::string fitting = PatientRecord::NameFitting(text);
+    if (fitting.size() == text.size()) return {};
     platform::MessageBoxId(res::str::kNameTooLong);
-    name = platform::Utf8PrefixFitting(text, kNameChars);
+    name = std::move(fitting);
     return {true, name, true};
   }
-  const NumberRule rule = RuleFor(field, UnitSetup() != 0);
+  const NumberRule rule = RuleFor(field, settings::MetricUnits());
   const auto setMember = [&](int value) {
     if (field == PatientField::Age) age = static_cast<unsigned>(value);
     if (field == PatientField::Height) height = value;
@@ -143,7 +132,7 @@ FieldCorrection PatientForm::CheckField(PatientField field, const std::string& t
 }
 
 UnitLabels CurrentUnitLabels() {
-  return UnitSetup() != 0 ? UnitLabels{"cm", "kg"} : UnitLabels{"in", "lb"};
+  return settings::MetricUnits() ? UnitLabels{"cm", "kg"} : UnitLabels{"in", "lb"};
 }
 
 bool SavePatientInfo(const PatientForm& form, const std::string& patientFile) {
@@ -154,12 +143,12 @@ bool SavePatientInfo(const PatientForm& form, const std::string& patientFile) {
   g_patient.age = static_cast<std::int32_t>(form.age);
   g_patient.height = static_cast<float>(form.height);
   g_patient.weight = static_cast<float>(form.weight);
-  PutField(g_patient.name, platform::Utf8ToCp1252(platform::Utf8PrefixFitting(form.name, kNameChars)));
-  PutField(g_patient.text40, form.text40);
-  PutField(g_patient.text50a, form.text50a);
-  PutField(g_patient.text50b, form.text50b);
-  PutField(g_patient.text90, form.text90);
-  g_patient.unitFlag = UnitSetup();
+  g_patient.SetName(form.name);
+  g_patient.SetText40(form.text40);
+  g_patient.SetText50a(form.text50a);
+  g_patient.SetText50b(form.text50b);
+  g_patient.SetText90(form.text90);
+  g_patient.unitFlag = settings::Read(settings::kUnitSetup);
   if (!StoreFilledRecord(before, patientFile, res::str::kPatientIdInvalid)) return false;
   g_idInfoEntry[g_patient.id - 1].infoSaved = 1;
   return true;

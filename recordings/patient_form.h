@@ -36,8 +36,8 @@ struct PatientForm {
   int height = 0;  // whole units of the display system
   int weight = 0;
   std::string name;  // UTF-8
-  // The free texts are never shown: they ride through the dialog unchanged,
-  // as the record holds them.
+  // The free texts (UTF-8) are never shown: they ride through the dialog
+  // unchanged.
   std::string text40;
   std::string text50a;
   std::string text50b;

@@ -47,6 +47,7 @@ bool Write(const TextKey& key, const std::string& value);
 void ShowNotSaved();
 
 // The unit setting as every reader takes it: true for centimetre and kilogram.
-inline bool MetricUnits() { return Read(kUnitSetup) != 0; }
+inline bool MetricUnits(int unitSetup) { return unitSetup != 0; }
+inline bool MetricUnits() { return MetricUnits(Read(kUnitSetup)); }
 
 }  // namespace recordings::settings

@@ -1,9 +1,7 @@
 #include "shell/file_commands.h"
 
-#include "platform/cp1252.h"
 #include "recordings/event_report.h"
 #include "recordings/file_io.h"
-#include "recordings/patient_block.h"
 #include "recordings/saved_file.h"
 #include "recordings/text_export.h"
 #include "shell/reopen_view.h"
@@ -24,8 +22,7 @@ bool WriteByExtension(const std::string& path, const SpreadsheetExport& exportSp
 }
 
 std::string ProposedName(const char* prefix) {
-  return platform::Cp1252ToUtf8("ID " + std::to_string(g_patient.id) + prefix +
-                                FieldText(g_patient.name, sizeof g_patient.name));
+  return "ID " + std::to_string(g_patient.id) + prefix + g_patient.Name();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "views/sample_text.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "platform/strings.h"
 
@@ -28,7 +27,7 @@ std::string TimeOfDay(const recordings::SampleRecord& s) {
 }
 
 std::string PatientName(const recordings::PatientRecord& p) {
-  return std::string(p.name, strnlen(p.name, sizeof p.name));
+  return p.Name();
 }
 
 std::string GenderText(const recordings::PatientRecord& p) { return Text(p.gender != 0 ? 185 : 186); }

@@ -14,7 +14,7 @@ std::string ShortDate(const recordings::SampleRecord& s);
 // "13:05:09".
 std::string TimeOfDay(const recordings::SampleRecord& s);
 
-// The patient's name (the record's field need not end in a zero).
+// The patient's name, in UTF-8 as the canvas takes it.
 std::string PatientName(const recordings::PatientRecord& p);
 // String 185 "female" for a gender other than 0, else string 186 "male".
 std::string GenderText(const recordings::PatientRecord& p);

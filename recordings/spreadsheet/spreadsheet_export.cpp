@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "recordings/patient_block.h"
 #include "recordings/text_format.h"
@@ -172,7 +171,7 @@ CallResult WritePatientRows(CellWriter& cells, const PatientRecord& patient) {
   CallResult result;
   for (int c = 0; c < 6 && result.ok(); ++c) result = cells.Put(1, c + 1, kPatientHeadings[c]);
   for (int c = 0; c < 6 && result.ok(); ++c) {
-    result = cells.Put(2, c + 1, platform::Cp1252ToUtf8(values[c]));
+    result = cells.Put(2, c + 1, values[c]);
   }
   return result;
 }

@@ -77,6 +77,15 @@ TEST_F(ReportTest, EmptyRecordingShowsTheBlankSheet) {
   EXPECT_EQ(canvas_.Calls().size(), 2u);
 }
 
+TEST_F(ReportTest, HeaderDrawsANameBeyondAsciiOnScreenAndOnPaper) {
+  MakeRecording(600);
+  viewtest::SetNameAsTheFileHoldsIt();
+  for (const bool printing : {false, true}) {
+    Paint(kPaper600, printing);
+    EXPECT_TRUE(canvas_.FindText(viewtest::kNameUtf8)) << "printing " << printing;
+  }
+}
+
 TEST_F(ReportTest, SummaryOfAnHourStepsSixSamplesAColumn) {
   MakeRecording(3600);
   AddEvent(results_.spo2, 1200, 15);

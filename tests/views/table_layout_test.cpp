@@ -106,6 +106,16 @@ TEST_F(TableTest, HeaderShowsTheYearWithItsCentury) {
   EXPECT_EQ(rules, (std::vector<std::vector<views::Point>>{{{10, 40}, {990, 40}}, {{10, 139}, {990, 139}}}));
 }
 
+TEST_F(TableTest, HeaderDrawsANameBeyondAsciiOnScreenAndOnPaper) {
+  MakeRecording(41);
+  viewtest::SetNameAsTheFileHoldsIt();
+  for (const bool printing : {false, true}) {
+    canvas_.Clear();
+    layout_.Draw(canvas_, kWindow, printing, kTableMode, results_);
+    EXPECT_TRUE(canvas_.FindText(viewtest::kNameUtf8)) << "printing " << printing;
+  }
+}
+
 TEST_F(TableTest, PageCountFollowsTheRecording) {
   struct Case {
     int samples, pages;

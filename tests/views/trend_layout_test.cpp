@@ -174,6 +174,15 @@ TEST_F(TrendDrawTest, HeaderShowsTheRecordingsFirstAndLastSample) {
   EXPECT_EQ(canvas_.FindText("Night study")->font, TrendLayout::m_fontTitle);
 }
 
+TEST_F(TrendDrawTest, HeaderDrawsANameBeyondAsciiOnScreenAndOnPaper) {
+  MakeRecording(100);
+  viewtest::SetNameAsTheFileHoldsIt();
+  for (const bool printing : {false, true}) {
+    Paint(printing);
+    EXPECT_TRUE(canvas_.FindText(viewtest::kNameUtf8)) << "printing " << printing;
+  }
+}
+
 TEST_F(TrendDrawTest, MarkersOnScreenOnlyNeverOnPaper) {
   MakeRecording(900);
   Paint();

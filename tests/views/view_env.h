@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "recordings/model.h"
 #include "tests/recordings/recording_env.h"
 #include "views/paging.h"
@@ -41,6 +43,14 @@ inline recordings::SampleRecord Sample(int i) {
   s.spo2 = static_cast<std::uint8_t>(85 + i % 13);
   s.pulse = static_cast<std::uint8_t>(50 + i % 97);
   return s;
+}
+
+// A patient name beyond ASCII: as the patient file holds it (Windows-1252)
+// and as the canvas must be given it (UTF-8).
+inline constexpr char kName1252[] = "Zo\xEB Lind";
+inline constexpr char kNameUtf8[] = "Zo\xC3\xAB Lind";
+inline void SetNameAsTheFileHoldsIt() {
+  std::memcpy(recordings::g_patient.name, kName1252, sizeof kName1252);
 }
 
 inline void MakeRecording(int count) {
