@@ -24,9 +24,9 @@ enum class MenuRule {
   kHandler,       // the handler rule alone
   kNeedsData,     // enabled while a recording is loaded
   kNeedsOtherId,  // enabled while another ID of the download can be opened
-  kShowTrend,     // the three Mode items, by the display mode
-  kShowTable,
-  kShowAnalysis,
+  kModeTrend,     // the three Mode items, by the display mode
+  kModeTable,
+  kModeAnalysis,
 };
 
 struct Command {
@@ -59,9 +59,9 @@ inline constexpr Command kCommands[] = {
     {.id = kPageDown, .route = Route::kView, .toolSlot = 6},
     {.id = kRollStep, .route = Route::kView},
     {.id = kOpenOtherId, .route = Route::kFrame, .rule = MenuRule::kNeedsOtherId},
-    {.id = kShowTrend, .route = Route::kFrame, .rule = MenuRule::kShowTrend},
-    {.id = kShowTable, .route = Route::kFrame, .rule = MenuRule::kShowTable},
-    {.id = kShowAnalysis, .route = Route::kFrame, .rule = MenuRule::kShowAnalysis},
+    {.id = kShowTrend, .route = Route::kFrame, .rule = MenuRule::kModeTrend},
+    {.id = kShowTable, .route = Route::kFrame, .rule = MenuRule::kModeTable},
+    {.id = kShowAnalysis, .route = Route::kFrame, .rule = MenuRule::kModeAnalysis},
     {.id = kCloseData, .route = Route::kFrame, .rule = MenuRule::kNeedsData},
     {.id = kUserInfo, .route = Route::kFrame, .rule = MenuRule::kNeedsData},
     {.id = kReportTitle, .route = Route::kFrame, .rule = MenuRule::kNeedsData},

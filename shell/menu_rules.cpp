@@ -35,9 +35,9 @@ bool MenuItemEnabled(int commandId, const MenuContext& c) {
     case MenuRule::kHandler: return handled;
     case MenuRule::kNeedsData: return c.noData == 0;
     case MenuRule::kNeedsOtherId: return c.noOtherId == 0;
-    case MenuRule::kShowTrend: return byMode(false, false, true, true);
-    case MenuRule::kShowTable: return byMode(false, true, false, true);
-    case MenuRule::kShowAnalysis: return byMode(false, handled, handled, false);
+    case MenuRule::kModeTrend: return byMode(false, false, true, true);
+    case MenuRule::kModeTable: return byMode(false, true, false, true);
+    case MenuRule::kModeAnalysis: return byMode(false, handled, handled, false);
   }
   return handled;
 }
