@@ -1,7 +1,5 @@
 #include "res/bitmaps.h"
 
-#include <string>
-
 #include <wx/dcmemory.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -9,8 +7,6 @@
 
 extern const unsigned char res_pulvane_xrc[];
 extern const std::size_t res_pulvane_xrc_size;
-extern const unsigned char res_accelerators_txt[];
-extern const std::size_t res_accelerators_txt_size;
 
 namespace res {
 namespace {
@@ -173,12 +169,6 @@ void RegisterOwnResources() {
   for (int id : {128, 131, 142, 215})
     wxMemoryFSHandler::AddFile(wxString::Format("bitmap%d.png", id),
                                DrawOwnBitmap(id).ConvertToImage(), wxBITMAP_TYPE_PNG);
-}
-
-const char* OwnAcceleratorText() {
-  static const std::string text(reinterpret_cast<const char*>(res_accelerators_txt),
-                                res_accelerators_txt_size);
-  return text.c_str();
 }
 
 }  // namespace res

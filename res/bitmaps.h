@@ -11,11 +11,8 @@ wxBitmap DrawOwnBitmap(int id);
 // The program icon (resource 128).
 wxBitmap DrawOwnIcon();
 
-// Puts the own dialogs, menus, accelerators and bitmaps where the resource
+// Puts the own dialogs, menus and bitmaps where the resource
 // loader finds them ("memory:" files). Needs the GUI to be initialised.
 void RegisterOwnResources();
-
-// The own accelerator table text ("key<TAB>command ID" lines).
-const char* OwnAcceleratorText();
 
 }  // namespace res

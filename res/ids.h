@@ -1,10 +1,11 @@
 // Every resource number the main program's code uses, named once: its
 // commands, strings, dialogs, the controls on them, its menu and bitmaps. The
-// resources themselves (strings.cpp, pulvane.xrc, accelerators.txt and a
-// resource bundle) carry the same numbers.
+// resources themselves (strings.cpp, pulvane.xrc and a resource bundle) carry
+// the same numbers.
 #pragma once
 
-// The commands, by their resource numbers.
+// The commands, by their resource numbers; the command table
+// (shell/commands.h) gives each its handler, menu rule, tool bar slot and keys.
 namespace res::cmd {
 
 inline constexpr int kNewDataCapture = 57600;

@@ -1,57 +1,45 @@
 #include "shell/menu_rules.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "res/ids.h"
+#include "shell/commands.h"
 
 namespace app {
-namespace {
-
-using namespace res::cmd;
-
-constexpr int kAlwaysHandled[] = {
-    kNewDataCapture, kAbout, kFileOpen, kExit,                              // application
-    kFindBluetoothRadio, kOpenOtherId, kSaveData, kOpenSavedData,           // main frame
-    kExportEventReport, kCloseData, kUserInfo, kReportTitle, kShowTrend,
-    kShowTable, kShowAnalysis, kAnalysisSetup, kUnitSetup};
-constexpr int kViewHandled[] = {kPrint, kPrintPreview, kRollStep, kPageUp, kPageDown, kFileSave};
-constexpr int kNeedData[] = {kCloseData, kUserInfo, kReportTitle, kSaveData, kExportEventReport};
-
-bool In(const int* first, const int* last, int id) { return std::find(first, last, id) != last; }
-
-}  // namespace
 
 bool HasHandler(int commandId, bool viewOpen) {
-  if (In(std::begin(kAlwaysHandled), std::end(kAlwaysHandled), commandId)) return true;
-  return viewOpen && In(std::begin(kViewHandled), std::end(kViewHandled), commandId);
+  const Command* command = FindCommand(commandId);
+  if (!command) return false;
+  switch (command->route) {
+    case Route::kApp:
+    case Route::kFrame: return true;
+    case Route::kView: return viewOpen;
+    case Route::kNone: break;
+  }
+  return false;
 }
 
 bool MenuItemEnabled(int commandId, const MenuContext& c) {
-  bool enabled = HasHandler(commandId, c.viewOpen);
-  if (In(std::begin(kNeedData), std::end(kNeedData), commandId)) enabled = c.noData == 0;
-  if (commandId == kOpenOtherId) enabled = c.noOtherId == 0;
-  switch (c.viewMode) {
-    case 0:
-      if (commandId == kShowTrend || commandId == kShowTable || commandId == kShowAnalysis)
-        enabled = false;
-      break;
-    case 1:
-      if (commandId == kShowTrend) enabled = false;
-      if (commandId == kShowTable) enabled = true;
-      break;
-    case 2:
-      if (commandId == kShowTrend) enabled = true;
-      if (commandId == kShowTable) enabled = false;
-      break;
-    case 3:
-      if (commandId == kShowTrend || commandId == kShowTable) enabled = true;
-      if (commandId == kShowAnalysis) enabled = false;
-      break;
-    default:
-      break;
+  const bool handled = HasHandler(commandId, c.viewOpen);
+  const Command* command = FindCommand(commandId);
+  if (!command) return handled;
+  // The Mode items by display mode 0 (nothing shown), 1 (trend), 2 (table)
+  // and 3 (report); a mode outside these leaves the handler rule.
+  const auto byMode = [&](bool none, bool trend, bool table, bool report) {
+    switch (c.viewMode) {
+      case 0: return none;
+      case 1: return trend;
+      case 2: return table;
+      case 3: return report;
+      default: return handled;
+    }
+  };
+  switch (command->rule) {
+    case MenuRule::kHandler: return handled;
+    case MenuRule::kNeedsData: return c.noData == 0;
+    case MenuRule::kNeedsOtherId: return c.noOtherId == 0;
+    case MenuRule::kModeTrend: return byMode(false, false, true, true);
+    case MenuRule::kModeTable: return byMode(false, true, false, true);
+    case MenuRule::kModeAnalysis: return byMode(false, handled, handled, false);
   }
-  return enabled;
+  return handled;
 }
 
 }  // namespace app

@@ -1,80 +1,89 @@
 #include "shell/menu_rules.h"
 
-#include <map>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include "ui/controls/command_ids.h"
+#include "shell/commands.h"
 #include "ui/controls/page_info.h"
 
 namespace {
 
 using namespace app;
-using namespace app::cmd;
+using namespace res::cmd;
 
-// Every item of the menus, with the state a user sees.
-constexpr int kMenuItems[] = {kNewDataCapture, kFindBluetoothRadio, kOpenOtherId, kSaveData,
-                              kOpenSavedData, kExportEventReport, kCloseData, kPrintPreview,
-                              kPrint, kExit, kUserInfo, kReportTitle, kShowTrend, kShowTable,
-                              kShowAnalysis, kRollStep, kAnalysisSetup, kUnitSetup, kAbout};
-
+// Every command of the table, with the state a user sees of its menu item,
+// tool bar button or key: a case names what it grays, the rest is enabled.
 struct MenuCase {
   const char* name;
   MenuContext context;
-  std::map<int, bool> expected;  // items not named are enabled
+  std::set<int> grayed;
 };
 
 class MenuStateTest : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(MenuStateTest, ItemsGrayAsTheFrameSays) {
-  for (int id : kMenuItems) {
-    const auto it = GetParam().expected.find(id);
-    const bool expected = it == GetParam().expected.end() || it->second;
-    EXPECT_EQ(MenuItemEnabled(id, GetParam().context), expected) << "command " << id;
+  for (const Command& command : kCommands) {
+    const bool expected = !GetParam().grayed.contains(command.id);
+    EXPECT_EQ(MenuItemEnabled(command.id, GetParam().context), expected) << "command " << command.id;
   }
 }
 
-const std::map<int, bool> kDataGrayed = {{kCloseData, false}, {kUserInfo, false},
-                                         {kReportTitle, false}, {kSaveData, false},
-                                         {kExportEventReport, false}};
+// The keys of the accelerator table that reach no handler at all.
+const std::set<int> kNoHandler = {kEditUndo, kEditCut, kEditCopy, kEditPaste, kNextPane, kPrevPane};
+// What only an open view (or the framework on its document) handles.
+const std::set<int> kViewOnly = {kPrint, kPrintPreview, kRollStep, kPageUp, kPageDown, kFileSave};
+const std::set<int> kDataOnly = {kCloseData, kUserInfo, kReportTitle, kSaveData, kExportEventReport};
+const std::set<int> kModeItems = {kShowTrend, kShowTable, kShowAnalysis};
 
-std::map<int, bool> With(std::map<int, bool> base, const std::map<int, bool>& more) {
-  for (const auto& [id, on] : more) base[id] = on;
+std::set<int> With(std::set<int> base, std::initializer_list<std::set<int>> more) {
+  for (const auto& ids : more) base.insert(ids.begin(), ids.end());
   return base;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, MenuStateTest,
     ::testing::Values(
-        MenuCase{"AtStart", {1, 1, 0, false},
-                 With(kDataGrayed, {{kOpenOtherId, false}, {kShowTrend, false},
-                                    {kShowTable, false}, {kShowAnalysis, false},
-                                    {kRollStep, false}, {kPrintPreview, false},
-                                    {kPrint, false}})},
-        MenuCase{"TrendAfterDownload", {0, 0, 1, true}, {{kShowTrend, false}}},
-        MenuCase{"Table", {0, 0, 2, true}, {{kShowTable, false}}},
-        MenuCase{"Report", {0, 0, 3, true}, {{kShowAnalysis, false}}},
-        MenuCase{"OpenedFileNoOtherId", {0, 1, 1, true},
-                 {{kOpenOtherId, false}, {kShowTrend, false}}},
-        MenuCase{"ClosedAfterDownload", {1, 1, 0, false},
-                 With(kDataGrayed, {{kOpenOtherId, false}, {kShowTrend, false},
-                                    {kShowTable, false}, {kShowAnalysis, false},
-                                    {kRollStep, false}, {kPrintPreview, false},
-                                    {kPrint, false}})},
+        MenuCase{"AtStart", {1, 1, 0, false}, With(kNoHandler, {kDataOnly, kViewOnly, kModeItems, {kOpenOtherId}})},
+        MenuCase{"TrendAfterDownload", {0, 0, 1, true}, With(kNoHandler, {{kShowTrend}})},
+        MenuCase{"Table", {0, 0, 2, true}, With(kNoHandler, {{kShowTable}})},
+        MenuCase{"Report", {0, 0, 3, true}, With(kNoHandler, {{kShowAnalysis}})},
+        MenuCase{"OpenedFileNoOtherId", {0, 1, 1, true}, With(kNoHandler, {{kOpenOtherId, kShowTrend}})},
+        // Data without a view: only the view's commands gray.
+        MenuCase{"DataWithoutView", {0, 0, 1, false}, With(kNoHandler, {kViewOnly, {kShowTrend}})},
         // A mode outside 0..3 leaves the Mode items as the handler rule has them.
-        MenuCase{"UnknownMode", {0, 0, 7, false},
-                 {{kRollStep, false}, {kPrintPreview, false}, {kPrint, false}}}),
+        MenuCase{"UnknownMode", {0, 0, 7, false}, With(kNoHandler, {kViewOnly})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuHandlers, ViewCommandsNeedAnOpenView) {
-  for (int id : {kPrint, kPrintPreview, kRollStep, kPageUp, kPageDown, kFileSave}) {
+  for (int id : kViewOnly) {
     EXPECT_FALSE(HasHandler(id, false)) << id;
     EXPECT_TRUE(HasHandler(id, true)) << id;
   }
-  for (int id : {kNewDataCapture, kOpenSavedData, kFindBluetoothRadio, kAbout, kFileOpen})
+  for (int id : {kNewDataCapture, kOpenSavedData, kFindBluetoothRadio, kAbout, kFileOpen, kExit})
     EXPECT_TRUE(HasHandler(id, false)) << id;
-  // The edit accelerators reach no handler at all.
-  for (int id : {57634, 57635, 57637, 57643, 57680, 57681}) EXPECT_FALSE(HasHandler(id, true)) << id;
+  for (int id : kNoHandler) EXPECT_FALSE(HasHandler(id, true)) << id;
+  // A number that is no command: neither handled nor enabled.
+  for (int id : {0, -1, res::str::kAppName}) {
+    EXPECT_FALSE(HasHandler(id, true)) << id;
+    EXPECT_FALSE(MenuItemEnabled(id, {0, 0, 1, true})) << id;
+  }
+}
+
+// The table itself: one row per number, one command per tool bar slot, and
+// the keys of a row in use from the first.
+TEST(CommandTable, RowsAreUnique) {
+  std::set<int> ids, slots;
+  for (const Command& c : kCommands) {
+    EXPECT_TRUE(ids.insert(c.id).second) << "command " << c.id << " twice";
+    if (c.toolSlot >= 0) {
+      EXPECT_TRUE(slots.insert(c.toolSlot).second) << "slot " << c.toolSlot << " twice";
+    }
+    EXPECT_TRUE(c.keys[0] || !c.keys[1]) << c.id;
+    EXPECT_EQ(FindCommand(c.id), &c);
+  }
+  EXPECT_EQ(FindCommand(0), nullptr);
 }
 
 TEST(PageIndicator, Texts) {

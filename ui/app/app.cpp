@@ -4,7 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/snglinst.h>
 
-#include "ui/controls/command_ids.h"
+#include "ui/app/command_table.h"
 #include "ui/controls/resources.h"
 #include "ui/app/dialogs.h"
 #include "ui/app/doc.h"
@@ -63,9 +63,9 @@ bool CQV410App::InitInstance() {
   m_hResDll = app::Resources::Get().LoadBundle(platform::ProgramDir() + "/" + app::kBundleFileName);
 
   m_docManager = new CDocManager;
-  new wxDocTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
+  new app::CommandViewTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
                     "Pulvane-KR-KRZ", "Trend", CLASSINFO(CQV410Doc), CLASSINFO(CQV410TrendView));
-  new wxDocTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
+  new app::CommandViewTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
                     "Pulvane-KR-KRZ", "Table", CLASSINFO(CQV410Doc), CLASSINFO(CQV410TableView),
                     wxTEMPLATE_INVISIBLE);
 
@@ -77,9 +77,7 @@ bool CQV410App::InitInstance() {
   m_mainFrame = frame;
   SetTopWindow(frame);
   m_runCaptureDialog = [this] { RunCaptureDialog(); };
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnNewDataCapture(); },
-       app::cmd::WinId(app::cmd::kNewDataCapture));
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, app::cmd::WinId(app::cmd::kAbout));
+  app::BindAppCommands(*this);
   frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& e) {
     e.Skip();
     if (e.GetEventObject() == frame) m_mainFrame = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/app/main_frame.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -7,6 +9,8 @@
 #include <wx/utils.h>
 
 #include "device/arrival_monitor.h"
+#include "shell/commands.h"
+#include "ui/app/command_table.h"
 #include "ui/controls/command_ids.h"
 #include "ui/controls/last_view.h"
 #include "ui/controls/maximize.h"
@@ -15,7 +19,6 @@
 #include "ui/app/dialogs.h"
 #include "ui/app/menu_keys.h"
 #include "ui/app/menu_prompts.h"
-#include "ui/recordings/user_info.h"
 #include "res/bitmaps.h"
 #include "res/ids.h"
 
@@ -90,15 +93,18 @@ bool CMainFrame::CreateToolBar128() {
   const wxBitmap strip = Resources::Get().TransparentBitmap(res::bmp::kToolBar);
   if (!strip.IsOk() || strip.GetWidth() < 7 * 17) return false;
   m_wndToolBar->SetToolBitmapSize(wxSize(17, 17));
-  // Seven images of 17 by 17 pixels, one per button, separators take none.
-  constexpr int kButtons[] = {cmd::kNewDataCapture, cmd::kOpenSavedData, cmd::kFindBluetoothRadio,
-                              cmd::kPrint, 0, cmd::kPageUp, cmd::kPageDown, cmd::kAbout};
+  // Seven images of 17 by 17 pixels, one per button, in the order of the
+  // buttons; a slot without a command is a separator and takes none.
+  int slots = 0;
+  for (const app::Command& c : app::kCommands) slots = std::max(slots, c.toolSlot + 1);
   int image = 0;
-  for (int id : kButtons) {
-    if (id == 0) {
+  for (int slot = 0; slot < slots; ++slot) {
+    const auto button = std::ranges::find(app::kCommands, slot, &app::Command::toolSlot);
+    if (button == app::kCommands.end()) {
       m_wndToolBar->AddSeparator();
       continue;
     }
+    const int id = button->id;
     const wxBitmap glyph = strip.GetSubBitmap(wxRect(17 * image++, 0, 17, 17));
     m_wndToolBar->AddTool(cmd::WinId(id), wxEmptyString, glyph, Resources::Tip(id),
                           wxITEM_NORMAL)->SetLongHelp(Resources::Prompt(id));
@@ -121,37 +127,18 @@ bool CMainFrame::CreateStatusBar5() {
 }
 
 void CMainFrame::BindCommands() {
-  const auto on = [this](int resId, auto* commands, auto handler) {
-    Bind(wxEVT_MENU, [commands, handler](wxCommandEvent&) { (commands->*handler)(); },
-         cmd::WinId(resId));
-  };
-  using Commands = app::FrameCommands;
-  on(cmd::kCloseData, &m_commands, &Commands::OnCloseData);
-  on(cmd::kShowTrend, &m_commands, &Commands::OnShowTrend);
-  on(cmd::kShowTable, &m_commands, &Commands::OnShowTable);
-  on(cmd::kShowAnalysis, &m_commands, &Commands::OnShowAnalysis);
-  on(cmd::kAnalysisSetup, &m_commands, &Commands::OnAnalysisSetup);
-  on(cmd::kUnitSetup, &m_commands, &Commands::OnUnitSetup);
-  on(cmd::kReportTitle, &m_commands, &Commands::OnReportTitle);
-  on(cmd::kOpenOtherId, &m_commands, &Commands::OnOpenOtherId);
-  on(cmd::kFindBluetoothRadio, &m_commands, &Commands::OnFindBluetoothRadio);
-  using FileCommands = app::FrameFileCommands;
-  on(cmd::kSaveData, &m_fileCommands, &FileCommands::OnSaveData);
-  on(cmd::kOpenSavedData, &m_fileCommands, &FileCommands::OnOpenSavedData);
-  on(cmd::kExportEventReport, &m_fileCommands, &FileCommands::OnExportEventReport);
-
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { recordings::OnUserInfo(*this); },
-       cmd::WinId(cmd::kUserInfo));
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, cmd::WinId(cmd::kExit));
+  app::BindFrameCommands(*this);
 
   Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
     e.Skip();
     if (wxMenu* menu = e.GetMenu()) OnInitMenuPopup(menu);
   });
-  // Tool bar buttons follow the handler rule alone.
-  for (int id : {cmd::kPageUp, cmd::kPageDown}) {
-    Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& e) { e.Enable(app::HasHandler(id, ViewOpen())); },
-         cmd::WinId(id));
+  // The view's own tool bar buttons follow the handler rule alone; the
+  // framework updates its stock ones itself.
+  for (const app::Command& c : app::kCommands) {
+    if (c.toolSlot < 0 || c.route != app::Route::kView || c.stockName) continue;
+    Bind(wxEVT_UPDATE_UI, [this, id = c.id](wxUpdateUIEvent& e) { e.Enable(app::HasHandler(id, ViewOpen())); },
+         cmd::WinId(c.id));
   }
   Bind(EVT_VIEW_PAGEINFO, [this](wxCommandEvent& e) {
     OnPageInfo(e.GetInt(), static_cast<int>(e.GetExtraLong()));

@@ -1,9 +1,13 @@
 // The window IDs of the main program's commands. wxWidgets refuses window IDs
 // from 32767 up, so every command's resource number (res/ids.h) is mapped
-// once, here, to the window ID the menus, accelerators and handlers use.
+// once, by its row of the command table, to the window ID the menus,
+// accelerators and handlers use.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <wx/accel.h>
 
 #include "res/ids.h"
 
@@ -18,5 +22,7 @@ int WinId(int resId);
 int ResId(int winId);
 // The name a resource file gives the command's menu item.
 std::string XrcName(int resId);
+// The program's own accelerator table, from the command table's keys.
+std::vector<wxAcceleratorEntry> OwnAccelerators();
 
 }  // namespace app::cmd

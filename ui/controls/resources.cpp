@@ -142,8 +142,7 @@ wxBitmap Resources::TransparentBitmap(int id) {
 
 std::vector<wxAcceleratorEntry> Resources::Accelerators() {
   const wxString fromBundle = ReadBundleFile("accelerators.txt");
-  return ParseAccelerators(fromBundle.empty() ? wxString::FromUTF8(res::OwnAcceleratorText())
-                                              : fromBundle);
+  return fromBundle.empty() ? cmd::OwnAccelerators() : ParseAccelerators(fromBundle);
 }
 
 wxString Resources::String(int id) {

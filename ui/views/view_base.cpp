@@ -7,7 +7,6 @@
 
 #include "platform/messages.h"
 #include "ui/controls/child_frame.h"
-#include "ui/controls/command_ids.h"
 #include "ui/controls/last_view.h"
 #include "ui/controls/page_info.h"
 #include "ui/controls/set_roll_step.h"
@@ -71,12 +70,7 @@ void ApplyPrintSetup(wxDocManager& manager) {
   setup.SetPaperId(wxPAPER_A4);
 }
 
-CQV410ViewBase::CQV410ViewBase() {
-  namespace cmd = app::cmd;
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPageDown(); }, cmd::WinId(cmd::kPageDown));
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPageUp(); }, cmd::WinId(cmd::kPageUp));
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnRollStep(); }, cmd::WinId(cmd::kRollStep));
-}
+CQV410ViewBase::CQV410ViewBase() = default;
 
 CQV410ViewBase::~CQV410ViewBase() = default;
 

@@ -35,6 +35,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/modify_title.h"
 #include "ui/app/other_id_select.h"
+#include "shell/commands.h"
 #include "shell/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
@@ -174,6 +175,69 @@ TEST_F(AppTest, StartsWithMenusToolBarStatusBarAndPageIndicator) {
   EXPECT_EQ(frame.m_nViewMode, 0);
   EXPECT_EQ(frame.m_bNoData, 1);
   EXPECT_EQ(frame.m_bNoOtherId, 1);
+}
+
+TEST_F(AppTest, ToolBarAndAcceleratorsComeFromTheCommandTable) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  // Left to right, 0 for the separator.
+  const int buttons[] = {cmd::kNewDataCapture, cmd::kOpenSavedData, cmd::kFindBluetoothRadio,
+                         cmd::kPrint, 0, cmd::kPageUp, cmd::kPageDown, cmd::kAbout};
+  wxToolBar& bar = *Frame().m_wndToolBar;
+  ASSERT_EQ(bar.GetToolsCount(), std::size(buttons));
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const wxToolBarToolBase* tool = bar.GetToolByPos(static_cast<int>(i));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->IsSeparator(), buttons[i] == 0) << i;
+    if (buttons[i] != 0) {
+      EXPECT_EQ(tool->GetId(), cmd::WinId(buttons[i])) << i;
+    }
+  }
+
+  // Every key of the own table, and no other, reaches its command's window ID.
+  const struct {
+    const char* key;
+    int command;
+  } keys[] = {{"Ctrl+N", cmd::kNewDataCapture}, {"Ctrl+O", cmd::kFileOpen}, {"Ctrl+S", cmd::kFileSave},
+              {"Ctrl+P", cmd::kPrint},          {"Ctrl+Z", cmd::kEditUndo},  {"Alt+Back", cmd::kEditUndo},
+              {"Ctrl+X", cmd::kEditCut},        {"Shift+Delete", cmd::kEditCut},
+              {"Ctrl+C", cmd::kEditCopy},       {"Ctrl+Insert", cmd::kEditCopy},
+              {"Ctrl+V", cmd::kEditPaste},      {"Shift+Insert", cmd::kEditPaste},
+              {"F6", cmd::kNextPane},           {"Shift+F6", cmd::kPrevPane}};
+  const std::vector<wxAcceleratorEntry> table = app::Resources::Get().Accelerators();
+  EXPECT_EQ(table.size(), std::size(keys));
+  for (const auto& k : keys) {
+    wxAcceleratorEntry expected;
+    ASSERT_TRUE(expected.FromString(k.key)) << k.key;
+    const auto found = std::ranges::find_if(table, [&](const wxAcceleratorEntry& e) {
+      return e.GetFlags() == expected.GetFlags() && e.GetKeyCode() == expected.GetKeyCode();
+    });
+    ASSERT_NE(found, table.end()) << k.key;
+    EXPECT_EQ(found->GetCommand(), cmd::WinId(k.command)) << k.key;
+  }
+}
+
+TEST_F(AppTest, EveryCommandHasAWindowIdOfItsOwnThatMapsBack) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  std::vector<int> seen;
+  for (const app::Command& c : app::kCommands) {
+    const int winId = cmd::WinId(c.id);
+    EXPECT_LT(winId, 32767) << c.id;  // the toolkit refuses menu IDs from there up
+    EXPECT_NE(winId, wxID_ANY) << c.id;
+    EXPECT_EQ(std::ranges::count(seen, winId), 0) << c.id;
+    EXPECT_EQ(cmd::ResId(winId), c.id) << c.id;
+    seen.push_back(winId);
+  }
+  // The framework's own handlers answer only to its stock IDs; new data
+  // capture must not be taken for "new document".
+  const std::pair<int, int> stock[] = {{cmd::kFileOpen, wxID_OPEN},   {cmd::kFileSave, wxID_SAVE},
+                                       {cmd::kPrint, wxID_PRINT},     {cmd::kPrintPreview, wxID_PREVIEW},
+                                       {cmd::kAbout, wxID_ABOUT}};
+  for (const auto& [resId, winId] : stock) EXPECT_EQ(cmd::WinId(resId), winId) << resId;
+  EXPECT_NE(cmd::WinId(cmd::kNewDataCapture), wxID_NEW);
+  EXPECT_NE(cmd::WinId(cmd::kExit), wxID_EXIT);
+  EXPECT_EQ(cmd::ResId(wxID_NEW), 0);
 }
 
 TEST_F(AppTest, TheFrameNeverShrinksPastItsClientAreaAndStatusBar) {
