@@ -55,7 +55,8 @@ class NoView final : public device::CaptureView {
   void AddIdLine(const std::string&) override { ++lines; }
   int SelectedIdLine() override { return 0; }
   void CloseData() override {}
-  void DataListed() override {}
+  int ViewMode() override { return 0; }
+  void SetDataFlags(const device::DataFlags&) override {}
   void EndWithTrend() override {}
   void EndCancelled() override {}
   int lines = 0;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/bytes.h"
 #include "platform/messages.h"
 #include "recordings/settings.h"
 #include "res/ids.h"
@@ -40,8 +41,9 @@ std::optional<std::uint32_t> PackedDateTime(const DateTimeFields& when) {
 }
 
 PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
-  return {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
-          static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24)};
+  PackedBytes bytes{};
+  platform::StoreLe32(bytes.data(), packed);
+  return bytes;
 }
 
 DeviceCommands::DeviceCommands(DeviceSearch& session, Pauses& ackPauses, DeletingBox& box)
@@ -77,10 +79,8 @@ void DeviceCommands::OnSetDateAndTime(const std::optional<DateTimeFields>& chose
 }
 
 void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
-  if (!Link::IsSerial()) {
-    BluetoothLibrary& bluetooth = m_session.GetLink().Bluetooth();
-    if (bluetooth.IsConnected() == 0) return;
-    bluetooth.ConnectSocket();
+  if (!m_session.GetLink().SearchesPorts()) {
+    if (!m_session.GetLink().ConnectSocket()) return;
     if (!m_session.ReadDeviceInfo()) return;
     if (!SendDateTime(m_session.m_strDefaultCom, bytes)) platform::MessageBoxId(res::str::kMsgSetTimeError);
     return;
@@ -102,7 +102,7 @@ void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
 }
 
 bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& bytes) {
-  const bool serial = Link::IsSerial();
+  const bool serial = m_session.GetLink().SearchesPorts();
   if (serial) {
     if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
     WriteDefaultCom(port);
@@ -128,10 +128,8 @@ bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& by
 void DeviceCommands::OnDeleteData(int userId, int dataType) { FindPortForDelete(userId, dataType); }
 
 void DeviceCommands::FindPortForDelete(int userId, int dataType) {
-  if (!Link::IsSerial()) {
-    BluetoothLibrary& bluetooth = m_session.GetLink().Bluetooth();
-    if (bluetooth.IsConnected() == 0) return;
-    bluetooth.ConnectSocket();
+  if (!m_session.GetLink().SearchesPorts()) {
+    if (!m_session.GetLink().ConnectSocket()) return;
     DeleteOnPort(m_session.m_strDefaultCom, userId, dataType);
     return;
   }
@@ -148,7 +146,7 @@ void DeviceCommands::FindPortForDelete(int userId, int dataType) {
 
 bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataType) {
   if (!m_session.ReadDeviceInfo()) return false;
-  if (Link::IsSerial()) {
+  if (m_session.GetLink().SearchesPorts()) {
     if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
     WriteDefaultCom(port);
   }

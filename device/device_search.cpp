@@ -8,8 +8,9 @@
 
 namespace device {
 
-DeviceSearch::DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses)
-    : DeviceExchanges(com, bluetooth, pauses), m_com(com) {}
+DeviceSearch::DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
+                           ConnectionOwner& owner)
+    : DeviceExchanges(com, bluetooth, pauses, owner), m_com(com) {}
 
 void DeviceSearch::EnumeratePorts(const PortEnumerator& enumerator) {
   PortLists lists;
@@ -85,10 +86,8 @@ void DeviceSearch::ConnectionTail() {
 
 void DeviceSearch::ConnectDevice() {
   m_nConnectState = CONNECT_NO_DEVICE;
-  if (!Link::IsSerial()) {
-    BluetoothLibrary& bluetooth = GetLink().Bluetooth();
-    if (bluetooth.IsConnected() == 0) return;
-    bluetooth.ConnectSocket();
+  if (!GetLink().SearchesPorts()) {
+    if (!GetLink().ConnectSocket()) return;
     GetPauses().Sleep(kBtConnectPause);
     if (!ReadDeviceInfo()) return;
     ConnectionTail();

@@ -1,5 +1,6 @@
 #include "shell/frame_commands.h"
 
+#include "device/link.h"
 #include "platform/messages.h"
 #include "recordings/settings.h"
 #include "recordings/analysis.h"
@@ -52,12 +53,13 @@ void FrameCommands::OnReportTitle() {
 }
 
 bool FrameCommands::OnDeviceChange(unsigned event) {
-  if (event == kDeviceArrival && recordings::g_linkMode != 0) dialogs_.NewDataCapture();
+  if (event == kDeviceArrival && device::SelectedLinkMode() == device::LinkMode::Serial)
+    dialogs_.NewDataCapture();
   return false;
 }
 
 void FrameCommands::OnFindBluetoothRadio() {
-  recordings::g_linkMode = 0;
+  device::SelectLinkMode(device::LinkMode::Bluetooth);
   if (dialogs_.BluetoothPairing() != 1) return;
   platform::MessageBoxId(res::str::kConnectSucceed);
   dialogs_.CaptureDialog();

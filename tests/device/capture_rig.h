@@ -35,7 +35,8 @@ class FakeView final : public device::CaptureView {
   void AddIdLine(const std::string& line) override { lines.push_back(line); }
   int SelectedIdLine() override { return selected; }
   void CloseData() override { ++dataClosed; }
-  void DataListed() override { ++dataListed; }
+  int ViewMode() override { return viewMode; }
+  void SetDataFlags(const device::DataFlags& f) override { flags.push_back(f); }
   void EndWithTrend() override { ++endedWithTrend; }
   void EndCancelled() override { ++endedCancelled; }
 
@@ -44,7 +45,9 @@ class FakeView final : public device::CaptureView {
   std::vector<int> progress;
   std::vector<std::string> lines;
   int selected = -1;
-  int dataClosed = 0, dataListed = 0, endedWithTrend = 0, endedCancelled = 0;
+  int viewMode = 0;
+  std::vector<device::DataFlags> flags;
+  int dataClosed = 0, endedWithTrend = 0, endedCancelled = 0;
 };
 
 class FedPorts final : public device::PortEnumerator {

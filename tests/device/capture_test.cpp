@@ -71,7 +71,7 @@ TEST_F(CaptureLogic, ButtonsWhileDownloadingAndWhenFinished) {
   device::CaptureButtons finished;
   finished.startText = res::str::kTextDone;
   EXPECT_EQ(view.buttons, finished);
-  EXPECT_EQ(view.dataListed, 1);
+  EXPECT_EQ(view.flags, (std::vector<device::DataFlags>{device::kDataListedFlags}));
 }
 
 TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
@@ -101,6 +101,29 @@ TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
   EXPECT_EQ(view.endedWithTrend, 1);
 }
 
+// Cancel greys the frame's data commands only while nothing is shown, and
+// always leaves the next capture on the serial link.
+TEST_F(CaptureLogic, CancelSetsTheFrameFlagsOnlyWhileNothingIsShown) {
+  struct Case { int viewMode; int linkMode; std::vector<device::DataFlags> flags; };
+  const Case cases[] = {
+      {0, 1, {device::kNothingShownFlags}},
+      {0, 0, {device::kNothingShownFlags}},
+      {1, 0, {}},
+      {2, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.viewMode);
+    session.reset();
+    view = testdevice::FakeView();
+    view.viewMode = c.viewMode;
+    recordings::g_linkMode = c.linkMode;
+    Session().OnCancelButton();
+    EXPECT_EQ(view.flags, c.flags);
+    EXPECT_EQ(view.endedCancelled, 1);
+    EXPECT_EQ(device::SelectedLinkMode(), device::LinkMode::Serial);
+  }
+}
+
 TEST_F(CaptureLogic, DefaultComIsReadWhenTheDialogOpens) {
   WriteSettings("[setup]\r\nDefaultCOM=pts/17\r\n");
   dev.presentPorts = {"pts/17"};
@@ -114,9 +137,12 @@ TEST_F(CaptureLogic, DefaultComIsReadWhenTheDialogOpens) {
 TEST_F(CaptureLogic, ManualPortChoice) {
   ports.names = {"Communications Port (COM1)", "CP210 Bridge (COM4)", "Odd (", "USB Serial (COM2)",
                  "Standard Serial over Bluetooth link (COM7)"};
-  Session().EnumeratePorts(ports);
+  Session().Search().EnumeratePorts(ports);
   EXPECT_EQ(session->PortComboNames(), (std::vector<std::string>{"COM1", "COM2", "COM4"}));
+  // The link is chosen when the dialog opens: a Bluetooth dialog offers its ports.
+  session.reset();
   recordings::g_linkMode = 0;
+  Session().Search().EnumeratePorts(ports);
   EXPECT_EQ(session->PortComboNames(), (std::vector<std::string>{"COM7"}));
   session->OnPortSelChange("COM2");
   EXPECT_NE(Settings().find("port=COM2"), std::string::npos);

@@ -30,7 +30,7 @@ class CommandSearch : public testdevice::CaptureRig {
   device::DeviceCommands& Commands(const std::string& current,
                                    std::vector<std::string> cp210 = {},
                                    std::vector<std::string> other = {}) {
-    device::CaptureSession& s = Session();
+    device::DeviceSearch& s = Session().Search();
     s.m_strDefaultCom = current;
     s.m_cp210Ports = std::move(cp210);
     s.m_otherPorts = std::move(other);
@@ -78,7 +78,7 @@ TEST_F(CommandSearch, ClockFoundOnlyByTheScan) {
   EXPECT_EQ(dev.Received()[1], (Bytes{0x55, 0xAA, 0xF7, 0x18, 0xCF, 0xDE}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{217}));
   EXPECT_NE(Settings().find("DefaultCOM=COM5"), std::string::npos);
-  EXPECT_EQ(session->m_strDefaultCom, "COM5");
+  EXPECT_EQ(session->Search().m_strDefaultCom, "COM5");
   EXPECT_FALSE(dev.PortOpen());
 }
 
@@ -123,7 +123,7 @@ TEST_F(CommandSearch, NothingAnswersAnywhere) {
     EXPECT_EQ(Commands(), c.sent);
     EXPECT_EQ(ShownIds(), (std::vector<int>{119}));
     EXPECT_FALSE(dev.PortOpen());
-    EXPECT_EQ(session->m_strDefaultCom, "COM255");
+    EXPECT_EQ(session->Search().m_strDefaultCom, "COM255");
     EXPECT_EQ(Settings().find("DefaultCOM"), std::string::npos);
   }
 }
@@ -148,7 +148,7 @@ TEST_F(CommandSearch, AListEntryWithoutAPortNamePreventsTheScan) {
     EXPECT_EQ(Opens(), (std::vector<Opened>{{"COM4", 4800}}));
     EXPECT_TRUE(dev.Received().empty());
     EXPECT_TRUE(ShownIds().empty());
-    EXPECT_EQ(session->m_strDefaultCom, "");
+    EXPECT_EQ(session->Search().m_strDefaultCom, "");
   }
 }
 
@@ -157,7 +157,7 @@ TEST_F(CommandSearch, TheScanTriesBluetoothPortsToo) {
   // names is tried like any other.
   DeviceOn("COM3", {"COM3"});
   device::DeviceCommands& c = Commands("");
-  session->m_btPorts = {"Standard Serial over Bluetooth link (COM3)"};
+  session->Search().m_btPorts = {"Standard Serial over Bluetooth link (COM3)"};
   c.OnDeleteData(0, 0);
   EXPECT_EQ(Opens(), ScanUpTo(3, 115200));
   EXPECT_EQ(dev.CountReceived(0xF4), 1);

@@ -240,7 +240,7 @@ class CaptureButtons : public CommandWindows {
     dev.presentPorts = {"COM3"};
     dev.devicePort = "COM3";
     dev.LoadSamples(testdevice::Night(3, 4), 2);
-    session.m_strDefaultCom = "COM3";
+    session.Search().m_strDefaultCom = "COM3";
   }
   testdevice::FakeOximeter dev;
   BoxWatchingPauses pauses;
@@ -268,8 +268,9 @@ TEST_F(CaptureButtons, DeleteOkRunsTheCommandCancelSendsNothing) {
 
 TEST_F(CaptureButtons, ClockCancelStillStops) {
   recordings::g_linkMode = 0;  // on Bluetooth the stop reaches the device without a port
+  device::CaptureSession bluetooth{dev, dev, pauses, view, queue};
   testsupport::WhenAnyModal([](wxDialog& d) { d.EndModal(wxID_CANCEL); });
-  RunSetDateAndTime(nullptr, session);
+  RunSetDateAndTime(nullptr, bluetooth);
   EXPECT_EQ(dev.CountReceived(0xF3), 2);
   EXPECT_EQ(dev.CountReceived(0xF7), 0);
   EXPECT_TRUE(ShownIds().empty());

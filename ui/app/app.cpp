@@ -11,6 +11,7 @@
 #include "ui/app/frame_dialogs.h"
 #include "ui/app/main_frame.h"
 #include "ui/device/capture_dialog.h"
+#include "device/link.h"
 #include "shell/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
@@ -104,7 +105,7 @@ int CQV410App::ExitInstance() {
 }
 
 void CQV410App::OnNewDataCapture() {
-  recordings::g_linkMode = 1;
+  device::SelectLinkMode(device::LinkMode::Serial);
   if (m_bCaptureOpen) return;
   m_bCaptureOpen = 1;
   if (m_runCaptureDialog) m_runCaptureDialog();
