@@ -32,23 +32,21 @@ bool MenuItemEnabled(int commandId, const MenuContext& c) {
   if (In(std::begin(kNeedData), std::end(kNeedData), commandId)) enabled = c.noData == 0;
   if (commandId == kOpenOtherId) enabled = c.noOtherId == 0;
   switch (c.viewMode) {
-    case 0:
+    case views::ViewMode::None:
       if (commandId == kShowTrend || commandId == kShowTable || commandId == kShowAnalysis)
         enabled = false;
       break;
-    case 1:
+    case views::ViewMode::Trend:
       if (commandId == kShowTrend) enabled = false;
       if (commandId == kShowTable) enabled = true;
       break;
-    case 2:
+    case views::ViewMode::Table:
       if (commandId == kShowTrend) enabled = true;
       if (commandId == kShowTable) enabled = false;
       break;
-    case 3:
+    case views::ViewMode::Report:
       if (commandId == kShowTrend || commandId == kShowTable) enabled = true;
       if (commandId == kShowAnalysis) enabled = false;
-      break;
-    default:
       break;
   }
   return enabled;

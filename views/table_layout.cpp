@@ -20,10 +20,10 @@ constexpr unsigned kCentred = text::kCenter | text::kVCenter | text::kSingleLine
 }  // namespace
 
 std::optional<PageInfo> TableLayout::Draw(Canvas& canvas, const Rect& rcDraw, bool printing,
-                                          int viewMode, const recordings::AnalysisResults& results) {
+                                          ViewMode viewMode, const recordings::AnalysisResults& results) {
   m_rcDraw = rcDraw;
-  if (viewMode == kReportMode) return m_report.Draw(canvas, rcDraw, printing, results);
-  if (viewMode != kTableMode) return std::nullopt;
+  if (viewMode == ViewMode::Report) return m_report.Draw(canvas, rcDraw, printing, results);
+  if (viewMode != ViewMode::Table) return std::nullopt;
 
   canvas.FillRect(rcDraw, kGround);
   DrawTableHeader(canvas);
@@ -150,23 +150,23 @@ void TableLayout::DrawTableCells(Canvas& dc) const {
   }
 }
 
-ViewUpdate TableLayout::PageDown(int viewMode) {
-  if (viewMode != kTableMode) return {};
+ViewUpdate TableLayout::PageDown(ViewMode viewMode) {
+  if (viewMode != ViewMode::Table) return {};
   g_curPage = NextPage(g_curPage, m_nRollStep, m_nPageCount);
   return {false, {m_rcTable}, PageInfo{g_curPage, m_nPageCount}};
 }
 
-ViewUpdate TableLayout::PageUp(int viewMode) {
-  if (viewMode != kTableMode) return {};
+ViewUpdate TableLayout::PageUp(ViewMode viewMode) {
+  if (viewMode != ViewMode::Table) return {};
   g_curPage = PreviousPage(g_curPage, m_nRollStep);
   return {false, {m_rcTable}, PageInfo{g_curPage, m_nPageCount}};
 }
 
-ViewUpdate TableLayout::Wheel(int viewMode, int delta) {
+ViewUpdate TableLayout::Wheel(ViewMode viewMode, int delta) {
   return delta <= 0 ? PageDown(viewMode) : PageUp(viewMode);
 }
 
-ViewUpdate TableLayout::KeyDown(int viewMode, TableKey key) {
+ViewUpdate TableLayout::KeyDown(ViewMode viewMode, TableKey key) {
   switch (key) {
     case TableKey::PageUp:
       return PageUp(viewMode);

@@ -11,6 +11,7 @@ namespace {
 
 using namespace app;
 using namespace app::cmd;
+using views::ViewMode;
 
 // Every item of the menus, with the state a user sees.
 constexpr int kMenuItems[] = {kNewDataCapture, kFindBluetoothRadio, kOpenOtherId, kSaveData,
@@ -46,23 +47,23 @@ std::map<int, bool> With(std::map<int, bool> base, const std::map<int, bool>& mo
 INSTANTIATE_TEST_SUITE_P(
     Modes, MenuStateTest,
     ::testing::Values(
-        MenuCase{"AtStart", {1, 1, 0, false},
+        MenuCase{"AtStart", {1, 1, ViewMode::None, false},
                  With(kDataGrayed, {{kOpenOtherId, false}, {kShowTrend, false},
                                     {kShowTable, false}, {kShowAnalysis, false},
                                     {kRollStep, false}, {kPrintPreview, false},
                                     {kPrint, false}})},
-        MenuCase{"TrendAfterDownload", {0, 0, 1, true}, {{kShowTrend, false}}},
-        MenuCase{"Table", {0, 0, 2, true}, {{kShowTable, false}}},
-        MenuCase{"Report", {0, 0, 3, true}, {{kShowAnalysis, false}}},
-        MenuCase{"OpenedFileNoOtherId", {0, 1, 1, true},
+        MenuCase{"TrendAfterDownload", {0, 0, ViewMode::Trend, true}, {{kShowTrend, false}}},
+        MenuCase{"Table", {0, 0, ViewMode::Table, true}, {{kShowTable, false}}},
+        MenuCase{"Report", {0, 0, ViewMode::Report, true}, {{kShowAnalysis, false}}},
+        MenuCase{"OpenedFileNoOtherId", {0, 1, ViewMode::Trend, true},
                  {{kOpenOtherId, false}, {kShowTrend, false}}},
-        MenuCase{"ClosedAfterDownload", {1, 1, 0, false},
+        MenuCase{"ClosedAfterDownload", {1, 1, ViewMode::None, false},
                  With(kDataGrayed, {{kOpenOtherId, false}, {kShowTrend, false},
                                     {kShowTable, false}, {kShowAnalysis, false},
                                     {kRollStep, false}, {kPrintPreview, false},
                                     {kPrint, false}})},
         // A mode outside 0..3 leaves the Mode items as the handler rule has them.
-        MenuCase{"UnknownMode", {0, 0, 7, false},
+        MenuCase{"UnknownMode", {0, 0, static_cast<ViewMode>(7), false},
                  {{kRollStep, false}, {kPrintPreview, false}, {kPrint, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

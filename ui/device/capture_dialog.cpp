@@ -163,7 +163,7 @@ void CDlgChooseType::EndWithTrend() {
 }
 
 void CDlgChooseType::EndCancelled() {
-  if (m_frame.m_nViewMode == 0) {
+  if (m_frame.m_nViewMode == views::ViewMode::None) {
     m_frame.m_bNoData = 1;
     m_frame.m_bNoOtherId = 1;
   }
