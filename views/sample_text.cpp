@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/strings.h"
+#include "res/ids.h"
 
 namespace views {
 
@@ -31,7 +32,7 @@ std::string PatientName(const recordings::PatientRecord& p) {
   return std::string(p.name, strnlen(p.name, sizeof p.name));
 }
 
-std::string GenderText(const recordings::PatientRecord& p) { return Text(p.gender != 0 ? 185 : 186); }
+std::string GenderText(const recordings::PatientRecord& p) { return Text(p.gender != 0 ? res::str::kFemale : res::str::kMale); }
 
 std::string Text(int id) { return platform::AppStrings().Get(id); }
 

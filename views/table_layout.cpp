@@ -3,10 +3,13 @@
 
 #include "recordings/model.h"
 #include "views/header_block.h"
+#include "res/ids.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
 
 namespace views {
+
+namespace str = res::str;
 
 using recordings::g_curPage;
 using recordings::g_patient;
@@ -55,14 +58,14 @@ void TableLayout::DrawTableHeader(Canvas& dc) {
   auto label = [&](const std::string& s, int left, int top, int width) {
     dc.DrawText(s, {left, top, left + width, top + tmH}, 0);
   };
-  dc.DrawText(Text(176), {U.left + 10, U.top + 11, U.right, U.bottom}, 0);
+  dc.DrawText(Text(str::kUserData), {U.left + 10, U.top + 11, U.right, U.bottom}, 0);
   const int line1 = U.top + 21 + tmH, line2 = line1 + tmH + 10;
-  label(Text(177), U.left + 10, line1, 8 * avg);
-  label(Text(178), U.left + c36, line1, 8 * avg);
-  label(Text(179), U.left + c62, line1, 5 * avg);
+  label(Text(str::kNameLabel), U.left + 10, line1, 8 * avg);
+  label(Text(str::kGenderLabel), U.left + c36, line1, 8 * avg);
+  label(Text(str::kAgeLabel), U.left + c62, line1, 5 * avg);
   label("ID : ", U.left + 10, line2, 5 * avg);
-  label(Text(180), U.left + c36, line2, 100);
-  label(Text(181), U.left + c62, line2, 100);
+  label(Text(str::kHeightLabel), U.left + c36, line2, 100);
+  label(Text(str::kWeightLabel), U.left + c62, line2, 100);
 
   dc.SetFont(m_fontValue);
   metrics = dc.GetTextMetrics();
@@ -88,10 +91,10 @@ void TableLayout::DrawTableHeader(Canvas& dc) {
   auto dateText = [&](const std::string& s, int left) {
     dc.DrawText(s, {left, top, A.right, top + tmH}, kVSingle);
   };
-  dateText(Text(187), A.left + 10);
-  dateText(Text(188), A.left + W * 24 / 100);
-  dateText(Text(189), A.left + W * 48 / 100);
-  dateText(Text(190), A.left + W * 73 / 100);
+  dateText(Text(str::kStartDate), A.left + 10);
+  dateText(Text(str::kStartTime), A.left + W * 24 / 100);
+  dateText(Text(str::kEndDate), A.left + W * 48 / 100);
+  dateText(Text(str::kEndTime), A.left + W * 73 / 100);
   // An empty recording has no first or last sample: the fields stay blank.
   if (g_sampleCount <= 0) return;
   dc.SetFont(m_fontValue);
@@ -110,7 +113,7 @@ void TableLayout::DrawTableGrid(Canvas& dc) {
   dc.SetFont(m_fontLabel);
   dc.SetBackgroundMode(BackgroundMode::Transparent);
   dc.SetPen(kGridPen);
-  static const int kHeadings[] = {153, 174, 175, 0, 0};
+  static const int kHeadings[] = {str::kColumnItem, str::kColumnDate, str::kColumnTime, 0, 0};
   for (int h = 0; h < 2; ++h) {
     const int x0 = m_rcTable.left + h * half;
     for (int r = 1; r < rows; ++r) {

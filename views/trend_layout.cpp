@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "recordings/model.h"
+#include "res/ids.h"
 #include "views/sample_text.h"
 
 namespace views {
+
+namespace str = res::str;
 
 using recordings::g_curPage;
 using recordings::g_patient;
@@ -39,8 +42,8 @@ void DrawReadOutRow(Canvas& dc, const ReadOutRow& row, const std::string& title,
   const int t = row.top, r = row.right;
   dc.SetFont(TrendLayout::m_fontLabel);
   dc.DrawText(title, {row.titleLeft, t, r, row.labelBottom}, kSingle);
-  dc.DrawText(Text(150), {row.dateLabel, t, r, row.labelBottom}, kSingle);
-  dc.DrawText(Text(151), {row.timeLabel, t, r, row.labelBottom}, kSingle);
+  dc.DrawText(Text(str::kRecordDate), {row.dateLabel, t, r, row.labelBottom}, kSingle);
+  dc.DrawText(Text(str::kRecordTime), {row.timeLabel, t, r, row.labelBottom}, kSingle);
   dc.DrawText(valueLabel, {row.valueLabel, t, r, row.labelBottom}, kSingle);
   dc.SetFont(TrendLayout::m_fontText);
   dc.DrawText(readOuts[0], {row.dateLeft, t, r, row.textBottom}, kSingle);
@@ -119,13 +122,13 @@ void TrendLayout::DrawTrendHeader(Canvas& dc) {
   auto label = [&](const std::string& s, int left, int top, int right) {
     dc.DrawText(s, {left, top, right, top + rowH}, 0);
   };
-  label(Text(176), HL + 10, userTop, HR);
-  label(Text(177), HL + 10, row1, HL + 10 + 8 * a1);
-  label(Text(178), HL + 10 + c36, row1, HL + 10 + c36 + 8 * a1);
-  label(Text(179), HL + c62, row1, HL + c62 + 5 * a1);
+  label(Text(str::kUserData), HL + 10, userTop, HR);
+  label(Text(str::kNameLabel), HL + 10, row1, HL + 10 + 8 * a1);
+  label(Text(str::kGenderLabel), HL + 10 + c36, row1, HL + 10 + c36 + 8 * a1);
+  label(Text(str::kAgeLabel), HL + c62, row1, HL + c62 + 5 * a1);
   label("ID : ", HL + 10, row2, HL + 10 + 5 * a1);
-  label(Text(180), HL + 10 + c36, row2, HL + 10 + c36 + 100);
-  label(Text(181), HL + c62, row2, HL + c62 + 100);
+  label(Text(str::kHeightLabel), HL + 10 + c36, row2, HL + 10 + c36 + 100);
+  label(Text(str::kWeightLabel), HL + c62, row2, HL + c62 + 100);
 
   dc.SetFont(m_fontText);
   const int a2 = dc.GetTextMetrics().averageCharWidth;
@@ -145,10 +148,10 @@ void TrendLayout::DrawTrendHeader(Canvas& dc) {
   const int dateTop = HT + HB * 75 / 100 + 15;
   dc.SetFont(m_fontLabel);
   const int labelBottom = dateTop + HB * 10 / 100;
-  dc.DrawText(Text(187), {HL + 10, dateTop, HR, labelBottom}, kVSingle);
-  dc.DrawText(Text(188), {HL + 10 + W * 24 / 100, dateTop, HR, labelBottom}, kVSingle);
-  dc.DrawText(Text(189), {HL + W * 48 / 100, dateTop, HR, labelBottom}, kVSingle);
-  dc.DrawText(Text(190), {HL + W * 73 / 100, dateTop, HR, labelBottom}, kVSingle);
+  dc.DrawText(Text(str::kStartDate), {HL + 10, dateTop, HR, labelBottom}, kVSingle);
+  dc.DrawText(Text(str::kStartTime), {HL + 10 + W * 24 / 100, dateTop, HR, labelBottom}, kVSingle);
+  dc.DrawText(Text(str::kEndDate), {HL + W * 48 / 100, dateTop, HR, labelBottom}, kVSingle);
+  dc.DrawText(Text(str::kEndTime), {HL + W * 73 / 100, dateTop, HR, labelBottom}, kVSingle);
   // An empty recording has no first or last sample: the fields stay blank.
   if (g_sampleCount > 0) {
     const auto& first = g_samples[0];
@@ -197,7 +200,7 @@ void TrendLayout::DrawSpO2Panel(Canvas& dc) {
   const ReadOutRow row{T, T + PH * 8 / 100, PR, H,
                        PL + 10, PL + 10 + W * 29 / 100, PL + 10 + W * 53 / 100, PL + 10 + W * 78 / 100,
                        PL + 110 + W * 29 / 100, PL + 115 + W * 53 / 100, PL + 65 + W * 78 / 100};
-  DrawReadOutRow(dc, row, Text(152), "SpO2 : ", {m_strDate, m_strTime, m_strSpO2});
+  DrawReadOutRow(dc, row, Text(str::kSpO2TrendTitle), "SpO2 : ", {m_strDate, m_strTime, m_strSpO2});
   const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcSpO2Date = {dateLeft, T, dateLeft + 100, T + PH * 9 / 100};
   m_rcSpO2Time = {timeLeft, T, timeLeft + 65, T + PH * 9 / 100};
@@ -236,7 +239,7 @@ void TrendLayout::DrawPulsePanel(Canvas& dc) {
   const ReadOutRow row{T, H, QR, H,
                        QL + QH * 6 / 100, QL + 10 + W * 32 / 100, QL + 10 + W * 55 / 100, QL + 10 + W * 80 / 100,
                        QL + 110 + W * 32 / 100, QL + 115 + W * 55 / 100, QL + 45 + W * 80 / 100};
-  DrawReadOutRow(dc, row, Text(143), "PR : ", {m_strDate, m_strTime, m_strPulse});
+  DrawReadOutRow(dc, row, Text(str::kPulseTrendTitle), "PR : ", {m_strDate, m_strTime, m_strPulse});
   const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcPulseDate = {dateLeft, T, dateLeft + 100, T + 20};
   m_rcPulseTime = {timeLeft, T, timeLeft + 100, T + 20};

@@ -20,9 +20,6 @@ wxDEFINE_EVENT(WM_DOWNLOAD_PROGRESS, wxThreadEvent);
 wxDEFINE_EVENT(WM_DOWNLOAD_DONE, wxThreadEvent);
 wxDEFINE_EVENT(WM_DOWNLOAD_MESSAGE, wxThreadEvent);
 
-constexpr int kTextStandard = 171;  // "<<Standard"
-constexpr int kTextExtend = 172;    // "Extend >>"
-
 wxString Text(int stringId) { return wxString::FromUTF8(platform::AppStrings().Get(stringId)); }
 
 // A window ID must stay below 32767, so the resource names the DeleteData
@@ -105,7 +102,7 @@ void CDlgChooseType::Fold(bool folded) {
 
 void CDlgChooseType::OnExtend() {
   Fold(m_bExtended != 0);
-  Button(res::ctl::kCaptureExtend)->SetLabel(Text(m_bExtended ? kTextExtend : kTextStandard));
+  Button(res::ctl::kCaptureExtend)->SetLabel(Text(m_bExtended ? res::str::kTextExtend : res::str::kTextStandard));
   m_bExtended = !m_bExtended;
   m_portCombo->Clear();
   for (const std::string& name : m_session->PortComboNames()) m_portCombo->Append(wxString::FromUTF8(name));
