@@ -14,14 +14,11 @@ namespace views {
 
 namespace str = res::str;
 
-using recordings::g_patient;
 using recordings::g_sampleCount;
-using recordings::g_samples;
 using recordings::g_stats;
 using namespace views::table;
 
 namespace {
-constexpr unsigned kVSingle = text::kVCenter | text::kSingleLine;
 
 std::string Number(const char* format, int value) {
   char buf[32];
@@ -72,63 +69,12 @@ void ReportPage::DrawReportPage(Canvas& dc, const recordings::AnalysisResults& r
 
 void ReportPage::DrawReportHeader(Canvas& dc) {
   const Rect& S = m_rcSheet;
-  const int SW = S.Width();
-  const int c36 = SW * 36 / 100, c62 = SW * 62 / 100, c48 = SW * 48 / 100;
-
   const HeaderBoxes boxes = DrawHeaderBoxes(dc, S, m_fontTitle, m_fontReportLabel, -5, -15);
   m_rcTitle = boxes.title;
   m_rcUser = boxes.user;
-  const Rect& U = m_rcUser;
-  auto metrics = dc.GetTextMetrics();
-  int tmH = metrics.height;
-  int avg = metrics.averageCharWidth;
-
-  auto box = [&](const std::string& s, int left, int top, int width, unsigned flags) {
-    dc.DrawText(s, {left, top, left + width, top + tmH}, flags);
-  };
-  dc.DrawText(Text(str::kUserData), {U.left + 10, U.top + 3, U.right, U.top + 3 + tmH}, 0);
-  const int line1 = U.top + 5 + tmH, line2 = line1 + tmH + 2;
-  box(Text(str::kNameLabel), U.left + 10, line1, 8 * avg, 0);
-  box(Text(str::kGenderLabel), U.left + c36, line1, 10 * avg, 0);
-  box(Text(str::kAgeLabel), U.left + c62, line1, 7 * avg, 0);
-  box("ID : ", U.left + 10, line2, 5 * avg, 0);
-  box(Text(str::kHeightLabel), U.left + c36, line2, 100, 0);
-  box(Text(str::kWeightLabel), U.left + c62, line2, 100, 0);
-
-  dc.SetFont(m_fontReportValue);
-  metrics = dc.GetTextMetrics();
-  tmH = metrics.height;
-  avg = metrics.averageCharWidth;
-  const auto units = recordings::ToDisplayUnits(g_patient);
-  const int value1 = U.top + tmH + 6, value2 = value1 + tmH + 4;
-  box(PatientName(g_patient), U.left + 13 * avg, value1, 30 * avg, kVSingle);
-  box(GenderText(g_patient), U.left + c36 + 13 * avg, value1, 13 * avg, kVSingle);
-  box(std::to_string(g_patient.age), U.left + c62 + 8 * avg, value1, 8 * avg, kVSingle);
-  box(std::to_string(g_patient.id), U.left + 6 * avg + 10, value2, 20 * avg, kVSingle);
-  box(units.heightText, U.left + c36 + 12 * avg, value2, 15 * avg, kVSingle);
-  box(units.weightText, U.left + c62 + 12 * avg, value2, 12 * avg, kVSingle);
-
-  m_rcDate = {S.left + 10, U.bottom - 15, S.right - 10, U.bottom + 25};
-  const Rect& D = m_rcDate;
-  dc.SetFont(m_fontReportLabel);
-  tmH = dc.GetTextMetrics().height;
-  const int label1 = D.top + 5, label2 = label1 + tmH + 1;
-  dc.DrawText(Text(str::kStartDate), {D.left + 10, label1, D.right, label1 + tmH}, kVSingle);
-  dc.DrawText(Text(str::kStartTime), {D.left + c48, label1, D.right, label1 + tmH}, kVSingle);
-  dc.DrawText(Text(str::kEndDate), {D.left + 10, label2, D.right, label2 + tmH}, kVSingle);
-  dc.DrawText(Text(str::kEndTime), {D.left + c48, label2, D.right, label2 + tmH}, kVSingle);
-
-  dc.SetFont(m_fontReportValue);
-  metrics = dc.GetTextMetrics();
-  tmH = metrics.height;
-  avg = metrics.averageCharWidth;
-  const auto& first = g_samples[0];
-  const auto& last = g_samples[g_sampleCount - 1];
-  const int date1 = D.top + 7, date2 = date1 + tmH + 1;
-  box(ShortDate(first), D.left + 15 * avg + 10, date1, 17 * avg, kVSingle);
-  box(TimeOfDay(first), D.left + c48 + 16 * avg, date1, 17 * avg, kVSingle);
-  box(ShortDate(last), D.left + 14 * avg + 10, date2, 17 * avg, kVSingle);
-  box(TimeOfDay(last), D.left + c48 + 15 * avg, date2, 17 * avg, kVSingle);
+  m_rcDate = {S.left + 10, m_rcUser.bottom - 15, S.right - 10, m_rcUser.bottom + 25};
+  DrawPatientHeader(dc, kReportHeader, {S.Width(), m_rcUser, m_rcDate}, m_fontReportLabel,
+                    m_fontReportValue);
 }
 
 Rect ReportPage::EventArea() const {

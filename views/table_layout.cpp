@@ -12,13 +12,11 @@ namespace views {
 namespace str = res::str;
 
 using recordings::g_curPage;
-using recordings::g_patient;
 using recordings::g_sampleCount;
 using recordings::g_samples;
 using namespace views::table;
 
 namespace {
-constexpr unsigned kVSingle = text::kVCenter | text::kSingleLine;
 constexpr unsigned kCentred = text::kCenter | text::kVCenter | text::kSingleLine;
 }  // namespace
 
@@ -43,68 +41,14 @@ PageInfo TableLayout::InitialUpdate() const { return {g_curPage, m_nPageCount}; 
 void TableLayout::DrawTableHeader(Canvas& dc) {
   const Rect& D = m_rcDraw;
   const int W = D.Width();
-  const int c36 = W * 36 / 100, c62 = W * 62 / 100;
   dc.SetBackgroundMode(BackgroundMode::Transparent);
   dc.SetTextColour(kBlack);
 
   const HeaderBoxes boxes = DrawHeaderBoxes(dc, D, m_fontTitle, m_fontLabel, 0, 5);
   m_rcTitle = boxes.title;
   m_rcUser = boxes.user;
-  const Rect& U = m_rcUser;
-  auto metrics = dc.GetTextMetrics();
-  int tmH = metrics.height;
-  int avg = metrics.averageCharWidth;
-
-  auto label = [&](const std::string& s, int left, int top, int width) {
-    dc.DrawText(s, {left, top, left + width, top + tmH}, 0);
-  };
-  dc.DrawText(Text(str::kUserData), {U.left + 10, U.top + 11, U.right, U.bottom}, 0);
-  const int line1 = U.top + 21 + tmH, line2 = line1 + tmH + 10;
-  label(Text(str::kNameLabel), U.left + 10, line1, 8 * avg);
-  label(Text(str::kGenderLabel), U.left + c36, line1, 8 * avg);
-  label(Text(str::kAgeLabel), U.left + c62, line1, 5 * avg);
-  label("ID : ", U.left + 10, line2, 5 * avg);
-  label(Text(str::kHeightLabel), U.left + c36, line2, 100);
-  label(Text(str::kWeightLabel), U.left + c62, line2, 100);
-
-  dc.SetFont(m_fontValue);
-  metrics = dc.GetTextMetrics();
-  tmH = metrics.height;
-  avg = metrics.averageCharWidth;
-  auto value = [&](const std::string& s, int left, int top, int width) {
-    dc.DrawText(s, {left, top, left + width, top + tmH}, kVSingle);
-  };
-  const auto units = recordings::ToDisplayUnits(g_patient);
-  const int value1 = U.top + 22 + tmH, value2 = value1 + tmH + 10;
-  value(PatientName(g_patient), U.left + 70, value1, 30 * avg);
-  value(GenderText(g_patient), U.left + c36 + 75, value1, 8 * avg);
-  value(std::to_string(g_patient.age), U.left + c62 + 50, value1, 5 * avg);
-  value(std::to_string(g_patient.id), U.left + 70, value2, 20 * avg);
-  value(units.heightText, U.left + c36 + 75, value2, 8 * avg);
-  value(units.weightText, U.left + c62 + 70, value2, 100);
-
-  m_rcDate = {D.left + 10, U.bottom + 15, D.right - 10, U.bottom + 55};
-  const Rect& A = m_rcDate;
-  dc.SetFont(m_fontLabel);
-  tmH = dc.GetTextMetrics().height;
-  const int top = A.top + 5;
-  auto dateText = [&](const std::string& s, int left) {
-    dc.DrawText(s, {left, top, A.right, top + tmH}, kVSingle);
-  };
-  dateText(Text(str::kStartDate), A.left + 10);
-  dateText(Text(str::kStartTime), A.left + W * 24 / 100);
-  dateText(Text(str::kEndDate), A.left + W * 48 / 100);
-  dateText(Text(str::kEndTime), A.left + W * 73 / 100);
-  // An empty recording has no first or last sample: the fields stay blank.
-  if (g_sampleCount <= 0) return;
-  dc.SetFont(m_fontValue);
-  tmH = dc.GetTextMetrics().height;
-  const auto& first = g_samples[0];
-  const auto& last = g_samples[g_sampleCount - 1];
-  dateText(LongDate(first), A.left + 100);
-  dateText(TimeOfDay(first), A.left + W * 24 / 100 + 88);
-  dateText(LongDate(last), A.left + W * 48 / 100 + 88);
-  dateText(TimeOfDay(last), A.left + W * 73 / 100 + 88);
+  m_rcDate = {D.left + 10, m_rcUser.bottom + 15, D.right - 10, m_rcUser.bottom + 55};
+  DrawPatientHeader(dc, kTableHeader, {W, m_rcUser, m_rcDate}, m_fontLabel, m_fontValue);
 }
 
 void TableLayout::DrawTableGrid(Canvas& dc) {
