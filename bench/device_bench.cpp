@@ -55,7 +55,7 @@ class NoView final : public device::CaptureView {
   void AddIdLine(const std::string&) override { ++lines; }
   int SelectedIdLine() override { return 0; }
   void CloseData() override {}
-  int ViewMode() override { return 0; }
+  bool NothingShown() override { return true; }
   void SetDataFlags(const device::DataFlags&) override {}
   void EndWithTrend() override {}
   void EndCancelled() override {}

@@ -199,7 +199,7 @@ void CaptureSession::OnCancelButton() {
   SelectLinkMode(LinkMode::Serial);
   EndWorkers();
   ClearConnection();
-  if (m_view.ViewMode() == 0) m_view.SetDataFlags(kNothingShownFlags);
+  if (m_view.NothingShown()) m_view.SetDataFlags(kNothingShownFlags);
   m_view.EndCancelled();
 }
 

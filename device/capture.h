@@ -60,8 +60,8 @@ class CaptureView {
   virtual int SelectedIdLine() = 0;
   // The main frame's OnCloseData: all documents close, no data, display mode 0.
   virtual void CloseData() = 0;
-  // The main frame's display mode, m_nViewMode.
-  virtual int ViewMode() = 0;
+  // Whether the main frame shows no view (its display mode m_nViewMode is none).
+  virtual bool NothingShown() = 0;
   // The main frame's no-data and no-other-ID flags take these values.
   virtual void SetDataFlags(const DataFlags& flags) = 0;
   // "Done": close all documents, open the trend (display mode 1), end with IDOK.

@@ -13,27 +13,27 @@ void FrameCommands::OnCloseData() {
   state_.CloseAllDocuments();
   state_.m_bNoOtherId = 1;
   state_.m_bNoData = 1;
-  state_.m_nViewMode = 0;
+  state_.m_nViewMode = views::ViewMode::None;
   state_.PostPageInfo(0, 0);
 }
 
-void FrameCommands::ShowView(ViewKind kind) {
-  if (kind == ViewKind::Analysis) recordings::AnalyseRecording(state_.m_analysis);
+void FrameCommands::ShowView(views::ViewMode mode) {
+  using views::ViewMode;
+  if (mode == ViewMode::Report) recordings::AnalyseRecording(state_.m_analysis);
   state_.CloseAllDocuments();
   recordings::g_curPage = 0;
   // The table and the report read the mode while their view is created; the
   // trend's mode is set once its window stands.
-  if (kind == ViewKind::Table) state_.m_nViewMode = 2;
-  if (kind == ViewKind::Analysis) state_.m_nViewMode = 3;
-  state_.OpenFromTemplate(kind != ViewKind::Trend);
-  if (kind == ViewKind::Trend) state_.m_nViewMode = 1;
+  if (mode != ViewMode::Trend) state_.m_nViewMode = mode;
+  state_.OpenFromTemplate(mode != ViewMode::Trend);
+  if (mode == ViewMode::Trend) state_.m_nViewMode = mode;
   state_.ShowMaximized();
   recordings::g_curPage = 0;
   state_.PostPageInfo(0, 0);
 }
 
 void FrameCommands::OnAnalysisSetup() {
-  if (dialogs_.AnalysisSetup() == platform::IDOK && state_.m_nViewMode == 3) OnShowAnalysis();
+  if (dialogs_.AnalysisSetup() == platform::IDOK && state_.m_nViewMode == views::ViewMode::Report) OnShowAnalysis();
 }
 
 void FrameCommands::OnUnitSetup() {

@@ -35,7 +35,7 @@ class FakeView final : public device::CaptureView {
   void AddIdLine(const std::string& line) override { lines.push_back(line); }
   int SelectedIdLine() override { return selected; }
   void CloseData() override { ++dataClosed; }
-  int ViewMode() override { return viewMode; }
+  bool NothingShown() override { return nothingShown; }
   void SetDataFlags(const device::DataFlags& f) override { flags.push_back(f); }
   void EndWithTrend() override { ++endedWithTrend; }
   void EndCancelled() override { ++endedCancelled; }
@@ -45,7 +45,7 @@ class FakeView final : public device::CaptureView {
   std::vector<int> progress;
   std::vector<std::string> lines;
   int selected = -1;
-  int viewMode = 0;
+  bool nothingShown = true;
   std::vector<device::DataFlags> flags;
   int dataClosed = 0, endedWithTrend = 0, endedCancelled = 0;
 };

@@ -104,18 +104,18 @@ TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
 // Cancel greys the frame's data commands only while nothing is shown, and
 // always leaves the next capture on the serial link.
 TEST_F(CaptureLogic, CancelSetsTheFrameFlagsOnlyWhileNothingIsShown) {
-  struct Case { int viewMode; int linkMode; std::vector<device::DataFlags> flags; };
+  struct Case { bool nothingShown; int linkMode; std::vector<device::DataFlags> flags; };
   const Case cases[] = {
-      {0, 1, {device::kNothingShownFlags}},
-      {0, 0, {device::kNothingShownFlags}},
-      {1, 0, {}},
-      {2, 1, {}},
+      {true, 1, {device::kNothingShownFlags}},
+      {true, 0, {device::kNothingShownFlags}},
+      {false, 0, {}},
+      {false, 1, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.viewMode);
+    SCOPED_TRACE(c.nothingShown);
     session.reset();
     view = testdevice::FakeView();
-    view.viewMode = c.viewMode;
+    view.nothingShown = c.nothingShown;
     recordings::g_linkMode = c.linkMode;
     Session().OnCancelButton();
     EXPECT_EQ(view.flags, c.flags);

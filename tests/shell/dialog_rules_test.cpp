@@ -179,9 +179,9 @@ TEST_F(OtherIdTest, ListsTheIdsWithSamplesInAscendingOrder) {
 
 struct ReopenCase {
   const char* name;
-  int mode;
+  views::ViewMode mode;
   const char* opened;
-  int modeAfter;
+  views::ViewMode modeAfter;
 };
 
 class OtherIdReopenTest : public OtherIdTest, public ::testing::WithParamInterface<ReopenCase> {};
@@ -204,9 +204,9 @@ TEST_P(OtherIdReopenTest, MakesTheIdCurrentAndReopensTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OtherIdReopenTest,
-                         ::testing::Values(ReopenCase{"Trend", 1, "open trend mode 1 page 0", 1},
-                                           ReopenCase{"Table", 2, "open table mode 2 page 0", 2},
-                                           ReopenCase{"Report", 3, "open trend mode 3 page 0", 1}),
+                         ::testing::Values(ReopenCase{"Trend", views::ViewMode::Trend, "open trend mode 1 page 0", views::ViewMode::Trend},
+                                           ReopenCase{"Table", views::ViewMode::Table, "open table mode 2 page 0", views::ViewMode::Table},
+                                           ReopenCase{"Report", views::ViewMode::Report, "open trend mode 3 page 0", views::ViewMode::Trend}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OtherIdTest, LoadsThePatientRecordOnlyWhenItWasSaved) {

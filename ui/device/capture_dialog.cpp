@@ -152,7 +152,7 @@ int CDlgChooseType::SelectedIdLine() {
 
 void CDlgChooseType::CloseData() { m_commands.OnCloseData(); }
 
-int CDlgChooseType::ViewMode() { return m_frame.m_nViewMode; }
+bool CDlgChooseType::NothingShown() { return m_frame.m_nViewMode == views::ViewMode::None; }
 
 void CDlgChooseType::SetDataFlags(const device::DataFlags& flags) {
   m_frame.m_bNoData = flags.noData;

@@ -55,7 +55,7 @@ class CDlgChooseType : public wxDialog, private device::CaptureView, private dev
   void AddIdLine(const std::string& line) override;
   int SelectedIdLine() override;
   void CloseData() override;
-  int ViewMode() override;
+  bool NothingShown() override;
   void SetDataFlags(const device::DataFlags& flags) override;
   void EndWithTrend() override;
   void EndCancelled() override;

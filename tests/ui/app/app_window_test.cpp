@@ -172,7 +172,7 @@ TEST_F(AppTest, StartsWithMenusToolBarStatusBarAndPageIndicator) {
   EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(1), "Page:          ");
   EXPECT_TRUE(frame.m_wndMdiClient->IsShown());
   EXPECT_EQ(DocCount(), 0u);
-  EXPECT_EQ(frame.m_nViewMode, 0);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::None);
   EXPECT_EQ(frame.m_bNoData, 1);
   EXPECT_EQ(frame.m_bNoOtherId, 1);
 }
@@ -485,7 +485,7 @@ TEST_F(AppTest, ViewSwitchingKeepsOneDocumentOfTheRightTemplate) {
   Pump();
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TableView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 2);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Table);
   EXPECT_FALSE(frame.m_wndMdiClient->IsShown());
   EXPECT_NE(g_lastViewWnd.get(), nullptr);
 
@@ -493,19 +493,19 @@ TEST_F(AppTest, ViewSwitchingKeepsOneDocumentOfTheRightTemplate) {
   Pump();
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TrendView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 1);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Trend);
 
   frame.Commands().OnShowAnalysis();
   Pump();
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TableView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 3);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Report);
   EXPECT_TRUE(frame.ViewOpen());
 
   frame.Commands().OnCloseData();
   Pump();
   EXPECT_EQ(DocCount(), 0u);
-  EXPECT_EQ(frame.m_nViewMode, 0);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::None);
   EXPECT_TRUE(frame.m_wndMdiClient->IsShown());
   EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(1), "Page:");
   // The view closed; repainting the view initialised last does nothing.
@@ -539,7 +539,7 @@ TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
   EXPECT_EQ(child->GetLabel(), "night.dat");
   EXPECT_EQ(frame.GetTitle(), "Pulvane-KR-KRZ - night.dat");
   EXPECT_NE(wxDynamicCast(doc->GetFirstView(), CQV410TrendView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 2);  // the display mode and flags stay
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Table);  // the display mode and flags stay
   EXPECT_EQ(frame.m_bNoData, 0);
 
   // The same file again brings its window forward instead of a third one.
@@ -600,7 +600,7 @@ TEST_F(AppTest, OtherIdDoneReplacesTheReportByTheTrendOfTheChosenId) {
   EXPECT_EQ(recordings::g_sampleCount, 1);
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TrendView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 1);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Trend);
   recordings::ResetRecordingModel();
 }
 

@@ -410,7 +410,7 @@ TEST_F(OtherIdSelectTest, ListsEachIdOnceInAscendingOrderWithNoneSelected) {
 TEST_F(OtherIdSelectTest, DoneWithoutASelectionAsksForOneAndChangesNothing) {
   recordings::g_patient.id = 12;
   std::strcpy(recordings::g_patient.name, "Kept");
-  frame.m_nViewMode = 1;
+  frame.m_nViewMode = views::ViewMode::Trend;
   COtherIDSelect dialog(frame);
   ASSERT_TRUE(dialog.Create());
   testsupport::WhenModal(&dialog, [&] {
@@ -430,7 +430,7 @@ TEST_F(OtherIdSelectTest, DoneWithoutASelectionAsksForOneAndChangesNothing) {
 }
 
 TEST_F(OtherIdSelectTest, DoneMakesTheChosenIdCurrentAndReopensTheView) {
-  frame.m_nViewMode = 2;
+  frame.m_nViewMode = views::ViewMode::Table;
   recordings::g_curPage = 3;
   COtherIDSelect dialog(frame);
   ASSERT_TRUE(dialog.Create());

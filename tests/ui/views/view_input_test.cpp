@@ -209,16 +209,16 @@ TEST_F(ViewInputTest, OpeningASavedRecordingShowsItsFirstPageInTheViewOnDisplay)
   struct Case {
     void (app::FrameCommands::*show)();
     bool tableAfter;
-    int modeAfter;
+    views::ViewMode modeAfter;
   };
-  const Case cases[] = {{&app::FrameCommands::OnShowTrend, false, 1},
-                        {&app::FrameCommands::OnShowTable, true, 2},
-                        {&app::FrameCommands::OnShowAnalysis, false, 1}};
+  const Case cases[] = {{&app::FrameCommands::OnShowTrend, false, views::ViewMode::Trend},
+                        {&app::FrameCommands::OnShowTable, true, views::ViewMode::Table},
+                        {&app::FrameCommands::OnShowAnalysis, false, views::ViewMode::Trend}};
   for (const Case& c : cases) {
     MakeRecording(5000);
     Show(c.show);
     Render(*dynamic_cast<CQV410ViewBase*>(CurrentView()));
-    if (Frame().m_nViewMode != 3) Command(cmd::kPageDown);
+    if (Frame().m_nViewMode != views::ViewMode::Report) Command(cmd::kPageDown);
     ASSERT_TRUE(app::OpenSavedData(path, Frame()));
     testsupport::PumpUntil([this] {
       auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
