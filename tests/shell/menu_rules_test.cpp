@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/controls/command_ids.h"
-#include "ui/controls/page_info.h"
+#include "res/ids.h"
+#include "shell/page_indicator.h"
 
 namespace {
 
 using namespace app;
-using namespace app::cmd;
+using namespace res::cmd;
 
 // Every item of the menus, with the state a user sees.
 constexpr int kMenuItems[] = {kNewDataCapture, kFindBluetoothRadio, kOpenOtherId, kSaveData,
