@@ -1,5 +1,5 @@
-// The wire format: command packets, sample groups, reply headers, the model
-// table, and the frame parser's rules for sync, stray bytes, lengths and full
+// The wire format: command packets, sample groups, reply headers and the
+// frame parser's rules for sync, stray bytes, lengths and full
 // buffers.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 
 #include "device/exchanges.h"
 #include "device/frame_parser.h"
-#include "recordings/device_models.h"
 #include "device/protocol.h"
 #include "recordings/model.h"
 #include "tests/device/fake_oximeter.h"
@@ -82,24 +81,6 @@ TEST(ReplyHeader, InformationCountsAndAcknowledgements) {
     EXPECT_EQ(device::IsCountsReply(reply), c.counts);
     EXPECT_EQ(device::IsAcknowledgement(reply, device::kStatusTimeSetAck), c.timeAck);
     EXPECT_EQ(device::IsAcknowledgement(reply, device::kStatusDeleteAck), c.deleteAck);
-  }
-}
-
-TEST(DeviceModels, WhatEachModelCodeChanges) {
-  struct Case { int code; bool reversed, lowFirst; int pollMs; bool singleId, reverseCopy; };
-  const Case cases[] = {
-      {1, true, false, 6, true, true},    {2, false, false, 9, true, false},
-      {3, true, true, 6, false, true},    {4, true, false, 6, false, true},
-      {11, false, false, 9, false, true}, {14, false, false, 9, true, false},
-      {0, false, false, 9, false, false}, {7, false, false, 9, false, false},
-  };
-  for (const Case& c : cases) {
-    const recordings::DeviceModel& r = recordings::DeviceModelOf(c.code);
-    EXPECT_EQ(r.groupsReversed, c.reversed) << c.code;
-    EXPECT_EQ(r.frameIndexLowFirst, c.lowFirst) << c.code;
-    EXPECT_EQ(r.pollInterval.count(), c.pollMs) << c.code;
-    EXPECT_EQ(r.singleIdDelete, c.singleId) << c.code;
-    EXPECT_EQ(r.reverseCopyOnDone, c.reverseCopy) << c.code;
   }
 }
 

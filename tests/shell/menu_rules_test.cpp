@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "res/ids.h"
 #include "shell/commands.h"
-#include "ui/controls/page_info.h"
+#include "shell/page_indicator.h"
 
 namespace {
 

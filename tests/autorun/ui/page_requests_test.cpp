@@ -113,18 +113,26 @@ TEST_F(PageRequestsTest, ALinkForANewWindowCarriesOutItsMacro) {
   EXPECT_TRUE(OnMenu());
 }
 
-class WrittenLinkTest : public PageRequestsTest, public ::testing::WithParamInterface<const char*> {};
+struct WrittenLinkCase {
+  const char* name;
+  const char* href;
+};
+
+class WrittenLinkTest : public PageRequestsTest, public ::testing::WithParamInterface<WrittenLinkCase> {};
 
 // A scheme written in capitals is no macro link, and the browser cannot
 // follow it either.
 TEST_P(WrittenLinkTest, SchemeInCapitalsIsNoMacroLink) {
-  OpenDisc(std::string("<a id='link' href='") + GetParam() + "'>x</a>");
+  OpenDisc(std::string("<a id='link' href='") + GetParam().href + "'>x</a>");
   Click("link");
   ExpectRefused();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenLinkTest,
-                         ::testing::Values("MACRO:close", "Macro:cdrompath/docs/manual.txt", "mAcro:close"));
+                         ::testing::Values(WrittenLinkCase{"AllCapitals", "MACRO:close"},
+                                           WrittenLinkCase{"FirstCapital", "Macro:cdrompath/docs/manual.txt"},
+                                           WrittenLinkCase{"OneCapital", "mAcro:close"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageRequestsTest, AMacroLinkOfAFrameIsRefused) {
   OpenDisc("<iframe src='macro:cdrompath/docs/pack.zip'></iframe>"
