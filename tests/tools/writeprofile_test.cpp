@@ -45,8 +45,9 @@ TEST(WriteProfile, ReplacesThePortThroughALinkAndKeepsTheRest) {
   TempDir dir;
   fs::create_directory(dir.path() / "mine");
   const std::string target = dir.File("mine/settings.ini");
-  WriteFile(target, "; my limits\r\n[setup]\r\nSpO2Low=88\r\ndefaultcom=ttyUSB0\r\nUnits=1\r\n"
-                    "\r\n[print]\r\nDefaultCOM=keep\r\n");
+  WriteFile(target,
+            "; my limits\r\n[setup]\r\nSpO2Low=88\r\ndefaultcom=ttyUSB0\r\nUnits=1\r\n"
+            "\r\n[print]\r\nDefaultCOM=keep\r\n");
   ::chmod(target.c_str(), 0600);
   const std::string link = dir.File("Pulvane-KR-KRZ.ini");
   fs::create_symlink("mine/settings.ini", link);
@@ -54,8 +55,9 @@ TEST(WriteProfile, ReplacesThePortThroughALinkAndKeepsTheRest) {
   ASSERT_EQ(RunTool({link, "setup", "DefaultCOM", "pts/7"}), 0);
 
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadFile(target), "; my limits\r\n[setup]\r\nSpO2Low=88\r\nDefaultCOM=pts/7\r\nUnits=1\r\n"
-                              "\r\n[print]\r\nDefaultCOM=keep\r\n");
+  EXPECT_EQ(ReadFile(target),
+            "; my limits\r\n[setup]\r\nSpO2Low=88\r\nDefaultCOM=pts/7\r\nUnits=1\r\n"
+            "\r\n[print]\r\nDefaultCOM=keep\r\n");
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WriteProfileFails,
     ::testing::Values(FailCase{"NoValue", {"@/a.ini", "setup", "DefaultCOM"}, 2},
                       FailCase{"OneTooMany", {"@/a.ini", "setup", "DefaultCOM", "pts/1", "x"}, 2},
-                      FailCase{"FolderMissing", {"@/none/a.ini", "setup", "DefaultCOM", "pts/1"}, 1}),
+                      FailCase{
+                          "FolderMissing", {"@/none/a.ini", "setup", "DefaultCOM", "pts/1"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
