@@ -27,9 +27,7 @@ unsigned SpeedToBaud(speed_t s) {
 }  // namespace
 
 Simulator::Simulator(std::shared_ptr<Device> device, Pty pty)
-    : Simulator(std::move(device), pty.TakeMaster(), pty.TakeKeeper(), Link::kSerial) {
-  port_name_ = pty.name();
-}
+    : Simulator(std::move(device), pty.TakeMaster(), pty.TakeKeeper(), Link::kSerial) {}
 
 Simulator::Simulator(std::shared_ptr<Device> device, UniqueFd socket)
     : Simulator(std::move(device), std::move(socket), UniqueFd(), Link::kBluetooth) {}
