@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "recordings/model.h"
+#include "ui/views/printout.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
 #include "res/ids.h"
@@ -34,6 +35,11 @@ class CDocManager : public wxDocManager {
     if (dialog.ShowModal() != wxID_OK) return nullptr;
     path = dialog.GetPath();
     return templates[0];
+  }
+  wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
+                                     const wxString& title) override {
+    auto* view = dynamic_cast<CQV410ViewBase*>(GetAnyUsableView());
+    return new CViewPreviewFrame(preview, parent, title, view ? view->m_canvas : nullptr);
   }
 };
 

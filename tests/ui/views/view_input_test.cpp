@@ -139,6 +139,21 @@ TEST_F(ViewInputTest, MouseOnACurvePointPicksAndOneUnitOffLeavesTheReadOut) {
   EXPECT_EQ(t.m_nPulseMarkX, x + 3);
 }
 
+// The toolkit reports the movement that brings the pointer into the window
+// as an entry, with no movement of its own.
+TEST_F(ViewInputTest, ThePointerEnteringOnACurvePointPicksIt) {
+  CQV410TrendView& view = TrendOfPages(2);
+  const views::TrendLayout& t = view.m_layout;
+  const int x = t.m_rcSpO2Plot.left + 25;
+  wxMouseEvent e(wxEVT_ENTER_WINDOW);
+  e.m_x = x;
+  e.m_y = t.SpO2PointY(25);
+  e.SetEventObject(view.m_canvas);
+  view.m_canvas->GetEventHandler()->ProcessEvent(e);
+  EXPECT_EQ(t.m_strSpO2, std::to_string(Sample(25).spo2));
+  EXPECT_EQ(t.m_nSpO2MarkX, x);
+}
+
 TEST_F(ViewInputTest, ArrowKeysWalkTheCursorAcrossPageEdges) {
   CQV410TrendView& view = TrendOfPages(3);
   const views::TrendLayout& t = view.m_layout;

@@ -8,10 +8,13 @@
 #include <sstream>
 
 #include <cairo-pdf.h>
+#include <gtk/gtk.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 #include <wx/print.h>
 
+#include "ui/views/printout.h"
+#include "views/table_layout.h"
 #include "views/trend_layout.h"
 
 namespace viewwin {
@@ -110,6 +113,135 @@ TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
   // The next screen paint lays the window out again.
   Render(view);
   EXPECT_NE(view.m_layout.m_rcDraw, t.m_rcDraw);
+}
+
+// The preview frame the menu command opens, or null.
+wxPreviewFrame* OpenPreview() {
+  wxPreviewFrame* frame = nullptr;
+  testsupport::PumpUntil([&] { return (frame = ShownPreviewFrame()) != nullptr; });
+  return frame;
+}
+
+// The preview's canvas as painted at `zoom`, and where the paper lies on it:
+// the picture drawn over the bitmap's black.
+struct PreviewPicture {
+  wxImage image;
+  wxRect paper;
+};
+PreviewPicture PaintPreview(wxPrintPreviewBase& preview, int zoom) {
+  preview.SetZoom(zoom);
+  PreviewPicture p;
+  if (!preview.RenderPage(1)) return p;
+  wxPreviewCanvas* canvas = preview.GetCanvas();
+  const wxSize size = canvas->GetVirtualSize();
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    if (!preview.PaintPage(canvas, dc)) return p;
+  }
+  p.image = bitmap.ConvertToImage();
+  // PaintPage leaves the memory bitmap's black where it draws no page.
+  int left = size.x, top = size.y, right = -1, bottom = -1;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      if (PixelAt(p.image, x, y) != Colour{0, 0, 0}) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+  if (right > left) p.paper = wxRect(wxPoint(left, top), wxPoint(right, bottom));
+  return p;
+}
+
+// The lines across a rectangle of the page (in units of the page `width`
+// wide): runs of rows darker on average than the rectangle's last row.
+int LinesAcross(const PreviewPicture& p, const views::Rect& r, int width) {
+  const double scale = double(p.paper.width) / width;
+  const int left = p.paper.x + int(r.left * scale + 1), right = p.paper.x + int(r.right * scale - 1);
+  const int top = p.paper.y + int(r.top * scale + 1), bottom = p.paper.y + int(r.bottom * scale - 1);
+  const auto darkness = [&](int y) {
+    long sum = 0;
+    for (int x = left; x < right; ++x) {
+      const Colour c = PixelAt(p.image, x, y);
+      sum += 3 * 255 - c.r - c.g - c.b;
+    }
+    return sum / std::max(1, right - left);
+  };
+  const long plain = darkness(bottom - 1);
+  int runs = 0;
+  bool inRun = false;
+  for (int y = top; y < bottom; ++y) {
+    const bool dark = darkness(y) > plain + 24;
+    runs += dark && !inRun;
+    inRun = dark;
+  }
+  return runs;
+}
+
+TEST_F(ViewPrintTest, PreviewOpensShowingTheWholePageAndGivesTheKeysBackToTheView) {
+  CQV410TrendView& view = ShowTrend();
+  Command(app::cmd::kPrintPreview);
+  wxPreviewFrame* frame = OpenPreview();
+  ASSERT_NE(frame, nullptr);
+  wxPrintPreviewBase* preview = PreviewOf::Get(frame);
+  ASSERT_NE(preview, nullptr);
+  testsupport::Pump();
+  // The page and the room around it need no scrolling.
+  wxPreviewCanvas* canvas = preview->GetCanvas();
+  const wxSize virtualSize = canvas->GetVirtualSize(), client = canvas->GetClientSize();
+  EXPECT_LE(virtualSize.x, client.x) << "zoom " << preview->GetZoom();
+  EXPECT_LE(virtualSize.y, client.y) << "zoom " << preview->GetZoom();
+  // Not a thumbnail either: at least half the size of the paper on screen.
+  EXPECT_GE(preview->GetZoom(), 50);
+  EXPECT_EQ(frame->GetControlBar()->GetZoomControl(), preview->GetZoom());
+
+  frame->Close(true);
+  testsupport::PumpUntil([] { return ShownPreviewFrame() == nullptr; });
+  // The view's window is the frame's focus, whichever window of the display
+  // is active.
+  GtkWidget* canvasWidget = view.m_canvas->m_wxwindow;
+  testsupport::PumpUntil([&] { return gtk_widget_is_focus(canvasWidget); });
+  EXPECT_TRUE(gtk_widget_is_focus(canvasWidget));
+}
+
+TEST(PreviewZoom, IsTheLargestStepAtWhichThePageFits) {
+  struct Case {
+    wxSize page, canvas;
+    int zoom;
+  };
+  const Case cases[] = {
+      {{1122, 793}, {1420, 820}, 85},   // 100 % leaves no room for the margin
+      {{1122, 793}, {1200, 900}, 100},
+      {{1122, 793}, {560, 700}, 45},    // the width decides
+      {{1122, 793}, {3000, 3000}, 200},
+      {{1122, 793}, {60, 60}, 10},      // never below the list's smallest
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CViewPreviewFrame::FitZoom(c.page, c.canvas), c.zoom) << c.canvas.x << "x" << c.canvas.y;
+}
+
+// Shrunk to the zoom, the trend keeps every line of its grid it has at 100 %.
+TEST_F(ViewPrintTest, PreviewBelowFullSizeKeepsEveryGridLine) {
+  ShowTrend();
+  MakeRecording(0);  // the grid alone, no curve across it
+  Command(app::cmd::kPrintPreview);
+  wxPreviewFrame* frame = OpenPreview();
+  ASSERT_NE(frame, nullptr);
+  wxPrintPreviewBase* preview = PreviewOf::Get(frame);
+  ASSERT_NE(preview, nullptr);
+  const PreviewPicture full = PaintPreview(*preview, 100);
+  ASSERT_TRUE(full.image.IsOk());
+  const views::TrendLayout t = Trend().m_layout;
+  const int lines = LinesAcross(full, t.m_rcSpO2Plot, t.m_rcDraw.Width());
+  EXPECT_GE(lines, 4);
+  for (int zoom : {85, 70, 55}) {
+    const PreviewPicture shrunk = PaintPreview(*preview, zoom);
+    ASSERT_TRUE(shrunk.image.IsOk());
+    EXPECT_EQ(LinesAcross(shrunk, t.m_rcSpO2Plot, t.m_rcDraw.Width()), lines) << zoom << " %";
+  }
+  frame->Close(true);
+  testsupport::PumpUntil([] { return ShownPreviewFrame() == nullptr; });
 }
 
 std::string ReadAll(const std::string& path) {
