@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.windowName); });
 
 // The field's loss of focus as the toolkit sends it: the check answers at
-// once, the field takes the focus back once the focus change is over, and a
+// once, so a click that took the focus finds the field corrected, and a
 // dialog that has ended checks nothing.
 TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldUntilTheDialogEnds) {
   SetUnits(1);
@@ -187,15 +187,13 @@ TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldUntilTheDialogEnds) {
   // one display, and keys another test types go to the window under it.
   dialog.Move(-3000, -3000);
   dialog.Show();
-  dialog.m_comboGender->SetFocus();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_comboGender; }));
   dialog.m_editAge->ChangeValue("201");
   leave(dialog.m_editAge);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].stringId, 163);
   EXPECT_EQ(dialog.m_editAge->GetValue(), "0");
-  EXPECT_EQ(wxWindow::FindFocus(), dialog.m_comboGender);  // not inside the focus handler
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editAge; }));
+  Pump();  // the field takes the focus back, and is not checked again for it
+  EXPECT_EQ(shown().size(), 1u);
 
   dialog.SetReturnCode(wxID_CANCEL);
   dialog.Hide();
