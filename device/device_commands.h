@@ -79,9 +79,9 @@ class DeviceCommands {
   bool ReadAcknowledgement(std::uint32_t status);
   void WriteDefaultCom(const std::string& port);
 
-  DeviceSearch& m_session;
-  Pauses& m_ackPauses;
-  DeletingBox& m_box;
+  DeviceSearch& session_;
+  Pauses& ackPauses_;
+  DeletingBox& box_;
 };
 
 }  // namespace device

@@ -88,9 +88,9 @@ class Link {
   virtual void Drain() = 0;
 
   struct DownloadRead {
-    bool linkDown = false;   // Bluetooth only: WSABT_IsConnected said no
-    std::size_t count = 0;   // bytes that came; above kReceiveBufSize only
-                             // the first kReceiveBufSize were kept
+    bool linkDown = false;  // Bluetooth only: WSABT_IsConnected said no
+    std::size_t count = 0;  // bytes that came; above kReceiveBufSize only
+                            // the first kReceiveBufSize were kept
   };
   // One read of the download receiver. Serial: everything queued, counted
   // whole. Bluetooth: WSABT_IsConnected first, then WSABT_RecvData with

@@ -97,7 +97,8 @@ class CaptureRig : public ::testing::Test {
   bool RunUntilProgress(int frames) {
     while (auto event = queue.WaitNext(std::chrono::seconds(20))) {
       session->Handle(*event);
-      if (event->kind == device::DownloadEvent::Kind::Progress && event->value >= frames) return true;
+      if (event->kind == device::DownloadEvent::Kind::Progress && event->value >= frames)
+        return true;
     }
     return false;
   }
@@ -131,7 +132,8 @@ class CaptureRig : public ::testing::Test {
 inline std::vector<Sample> Night(int id, int count, int firstSpo2 = 90) {
   std::vector<Sample> out;
   for (int i = 0; i < count; ++i) {
-    out.push_back({id, 24, 12, 19, 22, (i / 60) % 60, i % 60, firstSpo2 + i % 10, 60 + i % 50, i % 512});
+    out.push_back(
+        {id, 24, 12, 19, 22, (i / 60) % 60, i % 60, firstSpo2 + i % 10, 60 + i % 50, i % 512});
   }
   return out;
 }

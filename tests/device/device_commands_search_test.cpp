@@ -27,8 +27,7 @@ class NotedBox final : public device::DeletingBox {
 class CommandSearch : public testdevice::CaptureRig {
  protected:
   // The session as the capture dialog holds it when the command starts.
-  device::DeviceCommands& Commands(const std::string& current,
-                                   std::vector<std::string> cp210 = {},
+  device::DeviceCommands& Commands(const std::string& current, std::vector<std::string> cp210 = {},
                                    std::vector<std::string> other = {}) {
     device::DeviceSearch& s = Session().Search();
     s.m_strDefaultCom = current;
@@ -108,7 +107,10 @@ TEST_F(CommandSearch, NothingAnswersAnywhere) {
   // COM2 opens twice, from the list and in the scan; each time the unanswered
   // information request goes out once more.
   const Case cases[] = {
-      {"clock", [](auto& c) { c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0}); },
+      {"clock",
+       [](auto& c) {
+         c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0});
+       },
        {0xFD, 0xFD, 0xFD, 0xFD}},
       {"delete", [](auto& c) { c.OnDeleteData(0, 0); }, {0xFD, 0xFD, 0xFD, 0xFD}},
   };
@@ -134,7 +136,10 @@ TEST_F(CommandSearch, AListEntryWithoutAPortNamePreventsTheScan) {
     std::function<void(device::DeviceCommands&)> run;
   };
   const Case cases[] = {
-      {"clock", [](auto& c) { c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0}); }},
+      {"clock",
+       [](auto& c) {
+         c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0});
+       }},
       {"delete", [](auto& c) { c.OnDeleteData(0, 0); }},
   };
   for (const Case& c : cases) {

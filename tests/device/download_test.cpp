@@ -66,7 +66,7 @@ TEST_F(FakeDeviceDownload, EveryModelsByteOrdersEndInRecordingOrder) {
     ASSERT_EQ(view.lines.size(), 2u);
     EXPECT_EQ(view.lines[0], "ID   1     total         23 Groups");
     EXPECT_EQ(view.lines[1], "ID   7     total          9 Groups");
-    EXPECT_EQ(view.progress.back(), 0);  // the stop after the end resets the bar
+    EXPECT_EQ(view.progress.back(), 0);            // the stop after the end resets the bar
     EXPECT_EQ(ShownIds(), (std::vector<int>{0}));  // only "Connect succeed! ..."
     EXPECT_EQ(Shown().shown[0].text, "Connect succeed! Total 8 Frames!");
     EXPECT_EQ(dev.CountReceived(0xF3), 2);
@@ -102,27 +102,37 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     const char* what;
     std::function<void(testdevice::FakeOximeter&)> fault;
     int linkMode;
-    std::vector<int> messages;  // 0 is "Connect succeed! ..."
-    int framesKept;             // frames whose samples are listed
+    std::vector<int> messages;        // 0 is "Connect succeed! ..."
+    int framesKept;                   // frames whose samples are listed
     std::vector<int> requested = {};  // frame requests the device got, resends included
   };
   const Case cases[] = {
       {"three idle time-outs are absorbed",
-       [](auto& d) { d.ignoreRequests = {{1, 1}, {3, 1}, {6, 1}}; }, 1, {0}, 8,
+       [](auto& d) {
+         d.ignoreRequests = {{1, 1}, {3, 1}, {6, 1}};
+       },
+       1,
+       {0},
+       8,
        {0, 1, 1, 2, 3, 3, 4, 5, 6, 6, 7}},
       {"the fourth idle time-out ends it",
-       [](auto& d) { d.ignoreRequests = {{1, 1}, {2, 1}, {3, 1}, {4, 1}}; }, 1, {0, 135}, 4,
+       [](auto& d) {
+         d.ignoreRequests = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+       },
+       1,
+       {0, 135},
+       4,
        {0, 1, 1, 2, 2, 3, 3, 4, 4}},
       {"a request that cannot be written",
-       [](auto& d) { d.failWritesFromFrame = 3; }, 1, {0, 133, 135}, 3, {0, 1, 2}},
-      {"more bytes than a read can take",
-       [](auto& d) { d.floodAtFrame = 2; }, 1, {0, 138}, 2},
-      {"status 0xFFFE ends it early",
-       [](auto& d) { d.announcedFrames = 12; }, 1, {0}, 8},
-      {"the serial port vanishes",
-       [](auto& d) { d.vanishAtFrame = 5; }, 1, {0, 135}, 5},
-      {"the Bluetooth link vanishes",
-       [](auto& d) { d.vanishAtFrame = 5; }, 0, {0, 124}, 5},
+       [](auto& d) { d.failWritesFromFrame = 3; },
+       1,
+       {0, 133, 135},
+       3,
+       {0, 1, 2}},
+      {"more bytes than a read can take", [](auto& d) { d.floodAtFrame = 2; }, 1, {0, 138}, 2},
+      {"status 0xFFFE ends it early", [](auto& d) { d.announcedFrames = 12; }, 1, {0}, 8},
+      {"the serial port vanishes", [](auto& d) { d.vanishAtFrame = 5; }, 1, {0, 135}, 5},
+      {"the Bluetooth link vanishes", [](auto& d) { d.vanishAtFrame = 5; }, 0, {0, 124}, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,7 +161,8 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     ASSERT_FALSE(view.lines.empty());
     EXPECT_EQ(TakeLine(0), 1);
     EXPECT_EQ(recordings::g_sampleCount, SentOf(1, c.framesKept));
-    for (int i = 0; i < recordings::g_sampleCount; ++i) ExpectSample(recordings::g_samples[i], night[i]);
+    for (int i = 0; i < recordings::g_sampleCount; ++i)
+      ExpectSample(recordings::g_samples[i], night[i]);
   }
 }
 
@@ -212,8 +223,8 @@ TEST_F(FakeDeviceStop, StopEndsBothWorkersWithoutAMessage) {
   ASSERT_GE(p.size(), 3u);
   EXPECT_EQ(std::vector(p.end() - 3, p.end()),
             (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500),
-                                                   std::chrono::milliseconds(500),
-                                                   std::chrono::milliseconds(100)}));
+                                                    std::chrono::milliseconds(500),
+                                                    std::chrono::milliseconds(100)}));
 
   // Start again: a fresh model and a fresh search.
   dev.ignoreRequests.clear();

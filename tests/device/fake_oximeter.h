@@ -51,28 +51,31 @@ inline Bytes Frame(std::uint16_t status, const Bytes& payload, std::uint8_t flag
   return f;
 }
 
-inline bool IsNewestFirst(int model) { return model == 1 || model == 3 || model == 4 || model == 11; }
+inline bool IsNewestFirst(int model) {
+  return model == 1 || model == 3 || model == 4 || model == 11;
+}
 inline bool SendsReversedGroups(int model) { return model == 1 || model == 3 || model == 4; }
 
 // What the device is and does; set before use.
 struct FakeConfig {
-  std::set<std::string> presentPorts;   // names that open
-  std::string devicePort;               // where the device answers
+  std::set<std::string> presentPorts;  // names that open
+  std::string devicePort;              // where the device answers
   int model = 2;
   std::uint32_t workingBaud = 115200;
   std::uint16_t infoLength = 30;
   bool answersInfo = true;
   Bytes countsHeader = {0x55, 0xAA, 0x00, 0x00, 0xFE};  // first five bytes of the counts reply
   std::uint16_t secondCount = 0, thirdCount = 0;
-  int announcedFrames = -1;             // -1: the number of frames
-  std::vector<Bytes> frames;            // data frame n, whole
-  std::map<int, int> ignoreRequests;    // frame -> requests for it to ignore
-  int failWritesFromFrame = -1;         // this frame's request and every write after it fail
-  int vanishAtFrame = -1;               // the link goes away on this frame's request
-  int floodAtFrame = -1;                // answers this request with more than a read can take
-  bool countsResendFails = false;       // silent to the first CMD_RECORD_COUNTS, the second cannot be sent
+  int announcedFrames = -1;           // -1: the number of frames
+  std::vector<Bytes> frames;          // data frame n, whole
+  std::map<int, int> ignoreRequests;  // frame -> requests for it to ignore
+  int failWritesFromFrame = -1;       // this frame's request and every write after it fail
+  int vanishAtFrame = -1;             // the link goes away on this frame's request
+  int floodAtFrame = -1;              // answers this request with more than a read can take
+  bool countsResendFails =
+      false;  // silent to the first CMD_RECORD_COUNTS, the second cannot be sent
   bool btConnected = true;
-  std::size_t readChunk = SIZE_MAX;     // bytes handed out per read
+  std::size_t readChunk = SIZE_MAX;  // bytes handed out per read
 };
 
 class FakeOximeter final : public device::SerialPort,
@@ -88,7 +91,8 @@ class FakeOximeter final : public device::SerialPort,
 
   // Builds the frames from per-ID samples in recording order; the device
   // sends them as its model does, `perFrame` groups a frame.
-  void LoadSamples(std::vector<Sample> samples, std::size_t perFrame, std::uint16_t lastStatus = 1) {
+  void LoadSamples(std::vector<Sample> samples, std::size_t perFrame,
+                   std::uint16_t lastStatus = 1) {
     if (IsNewestFirst(model)) std::reverse(samples.begin(), samples.end());
     frames.clear();
     for (std::size_t i = 0; i < samples.size(); i += perFrame) {
@@ -103,10 +107,22 @@ class FakeOximeter final : public device::SerialPort,
   }
 
   // --- what happened ---
-  struct Opened { std::string name; std::uint32_t baud; };
-  std::vector<Opened> Opens() { std::lock_guard l(m_); return s_.opens_; }
-  std::vector<Bytes> Received() { std::lock_guard l(m_); return s_.received_; }
-  bool PortOpen() const { std::lock_guard l(m_); return s_.open_; }
+  struct Opened {
+    std::string name;
+    std::uint32_t baud;
+  };
+  std::vector<Opened> Opens() {
+    std::lock_guard l(m_);
+    return s_.opens_;
+  }
+  std::vector<Bytes> Received() {
+    std::lock_guard l(m_);
+    return s_.received_;
+  }
+  bool PortOpen() const {
+    std::lock_guard l(m_);
+    return s_.open_;
+  }
   int CountReceived(std::uint8_t command) {
     std::lock_guard l(m_);
     return static_cast<int>(std::count_if(s_.received_.begin(), s_.received_.end(),
@@ -115,10 +131,14 @@ class FakeOximeter final : public device::SerialPort,
   std::vector<int> RequestedFrames() {
     std::lock_guard l(m_);
     std::vector<int> out;
-    for (const Bytes& p : s_.received_) if (p[2] == 0xFA) out.push_back(IndexOf(p));
+    for (const Bytes& p : s_.received_)
+      if (p[2] == 0xFA) out.push_back(IndexOf(p));
     return out;
   }
-  void Vanish() { std::lock_guard l(m_); s_.vanished_ = true; }
+  void Vanish() {
+    std::lock_guard l(m_);
+    s_.vanished_ = true;
+  }
 
   // --- SerialPort ---
   bool Open(std::string name, std::uint32_t baud) override {
@@ -136,11 +156,15 @@ class FakeOximeter final : public device::SerialPort,
     s_.open_ = false;
     return true;
   }
-  bool IsOpen() const override { std::lock_guard l(m_); return s_.open_; }
+  bool IsOpen() const override {
+    std::lock_guard l(m_);
+    return s_.open_;
+  }
   bool Write(const std::vector<std::uint8_t>& data) override {
     std::lock_guard l(m_);
     if (!s_.open_ || s_.vanished_ || s_.writesFail_) return false;
-    const bool reaches = s_.openName_ == devicePort && (s_.openBaud_ == 4800 || s_.openBaud_ == workingBaud);
+    const bool reaches =
+        s_.openName_ == devicePort && (s_.openBaud_ == 4800 || s_.openBaud_ == workingBaud);
     return Receive(data, reaches, true);
   }
   bool ReadAvailable(std::vector<std::uint8_t>& out) override {
@@ -151,8 +175,15 @@ class FakeOximeter final : public device::SerialPort,
   }
 
   // --- BluetoothLibrary ---
-  int IsConnected() override { std::lock_guard l(m_); return btConnected && !s_.vanished_; }
-  int ConnectSocket() override { std::lock_guard l(m_); s_.socketOpened_ = true; return 1; }
+  int IsConnected() override {
+    std::lock_guard l(m_);
+    return btConnected && !s_.vanished_;
+  }
+  int ConnectSocket() override {
+    std::lock_guard l(m_);
+    s_.socketOpened_ = true;
+    return 1;
+  }
   int SendData(const std::uint8_t* buffer, int length) override {
     std::lock_guard l(m_);
     if (!btConnected || s_.vanished_ || s_.writesFail_) return 0;
@@ -200,9 +231,9 @@ class FakeOximeter final : public device::SerialPort,
       case 0xFD: {
         if (!answersInfo) break;
         Bytes payload(infoLength, 0);
-        Bytes info = {std::uint8_t(model >> 8), std::uint8_t(model), std::uint8_t(workingBaud >> 24),
-                      std::uint8_t(workingBaud >> 16), std::uint8_t(workingBaud >> 8),
-                      std::uint8_t(workingBaud)};
+        Bytes info = {std::uint8_t(model >> 8),        std::uint8_t(model),
+                      std::uint8_t(workingBaud >> 24), std::uint8_t(workingBaud >> 16),
+                      std::uint8_t(workingBaud >> 8),  std::uint8_t(workingBaud)};
         std::copy_n(info.begin(), std::min(info.size(), payload.size()), payload.begin());
         Bytes reply = Frame(0x00FF, payload);
         reply.resize(38, 0);
@@ -241,8 +272,7 @@ class FakeOximeter final : public device::SerialPort,
         if (index >= 0 && index < static_cast<int>(frames.size())) Queue(frames[index]);
         break;
       }
-      default:
-        break;
+      default: break;
     }
     return true;
   }
