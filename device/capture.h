@@ -21,12 +21,12 @@
 
 namespace device {
 
-// Control numbers of the dialog's buttons.
+// The dialog's buttons, whose states the capture logic decides.
 enum CaptureControl : int {
-  kStartButton = 1002,  // "Start", later "Done"
-  kStopButton = 1005,
-  kDeleteDataButton = 32804,
-  kSetDateAndTimeButton = 1043,
+  kStartButton = res::ctl::kCaptureStart,
+  kStopButton = res::ctl::kCaptureStop,
+  kDeleteDataButton = res::ctl::kCaptureDeleteData,
+  kSetDateAndTimeButton = res::ctl::kCaptureSetDateAndTime,
 };
 
 // The main frame's m_bNoData and m_bNoOtherId as the capture sets them: both
@@ -88,7 +88,7 @@ class CaptureSession final : private ConnectionOwner {
   bool OnInitDialog(const PortEnumerator& ports);
   // Button 1002: "Start" connects and downloads; "Done" takes the selected ID.
   void OnStart();
-  // Button 1005, and the end of every connection.
+  // The Stop button, and the end of every connection.
   void OnStop() override;
   // Cancel, Esc and the close box.
   void OnCancelButton();

@@ -191,8 +191,11 @@ inline constexpr int kUnitImperial = 1039;
 inline constexpr int kUnitMetric = 1040;
 // The progress box.
 inline constexpr int kProgressBar = 1053;
-// The capture dialog (its buttons 1002, 1005, 32804 and 1043 are named in
-// device/capture.h, with the logic that enables them).
+// The capture dialog.
+inline constexpr int kCaptureStart = 1002;  // "Start", later "Done"
+inline constexpr int kCaptureStop = 1005;
+inline constexpr int kCaptureDeleteData = 32804;
+inline constexpr int kCaptureSetDateAndTime = 1043;
 inline constexpr int kCaptureIdList = 1003;
 inline constexpr int kCaptureProgress = 1004;
 inline constexpr int kCaptureExtend = 4;

@@ -34,7 +34,7 @@ class TrendLayout {
   // left out. Returns the page position to post.
   PageInfo Draw(Canvas& canvas, const Rect& rcDraw, bool printing);
 
-  // Input, from the page commands 32774 and 32773, the wheel, the mouse, the
+  // Input, from the Page Down and Page Up commands, the wheel, the mouse, the
   // keys and resizing.
   ViewUpdate PageDown();
   ViewUpdate PageUp();

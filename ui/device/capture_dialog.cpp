@@ -26,7 +26,7 @@ constexpr int kTextExtend = 172;    // "Extend >>"
 wxString Text(int stringId) { return wxString::FromUTF8(platform::AppStrings().Get(stringId)); }
 
 // A window ID must stay below 32767, so the resource names the DeleteData
-// button (32804) by a name rather than by its number.
+// button, whose number is above it, by a name rather than by its number.
 wxString Name(int control) {
   return control < 32767 ? app::ControlName(control) : wxString::Format("ID_%d", control);
 }

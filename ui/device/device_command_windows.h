@@ -1,6 +1,6 @@
-// The capture dialog's "SetDateAndTime" (1043) and "DeleteData" (32804)
-// buttons: each asks its dialog, then runs the command on the capture's
-// connection. Both block the calling thread until the device has answered.
+// The capture dialog's "SetDateAndTime" and "DeleteData" buttons: each asks its dialog, then runs
+// the command on the capture's connection. Both block the calling thread until the device has
+// answered.
 #pragma once
 
 class wxWindow;
