@@ -1,9 +1,9 @@
-// The searches of the clock and delete commands against the scripted
+// The searches of the clock and delete commands against the simulator's
 // oximeter: which ports are opened at which rate, what is sent, what is
 // shown, and what is left behind (DefaultCOM, the current port, the port).
-// The scripted device does not acknowledge the clock or delete commands, so
-// every exchange here that gets that far ends in its error message; whole
-// runs with acknowledgements are in the simulator tests.
+// The device here does not acknowledge the clock or delete commands, so
+// every exchange that gets that far ends in its error message; whole runs
+// with acknowledgements are in the simulator tests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +52,7 @@ class CommandSearch : public testdevice::CaptureRig {
     dev.presentPorts = std::move(present);
     dev.devicePort = port;
     dev.LoadSamples(testdevice::Night(3, 4), 2);
+    dev.NeverAcknowledges();
   }
 
   testdevice::NotedPauses ackPauses;
@@ -165,7 +166,7 @@ TEST_F(CommandSearch, TheScanTriesBluetoothPortsToo) {
 
 TEST_F(CommandSearch, NoDataMeansNoDeleteCommand) {
   DeviceOn("COM3", {"COM3"});
-  dev.announcedFrames = 0;
+  dev.device.frame_count = 0;
   Commands("COM3").OnDeleteData(0, 0);
   EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{0xFD, 0xFE, 0xF3, 0xF3}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{144}));
@@ -177,7 +178,7 @@ TEST_F(CommandSearch, NoDataMeansNoDeleteCommand) {
 
 TEST_F(CommandSearch, RejectedCountsEndWithoutADeleteCommand) {
   DeviceOn("COM3", {"COM3"});
-  dev.countsHeader = {0x55, 0xAA, 0x01, 0xFF, 0xFE};
+  dev.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE});
   Commands("COM3").OnDeleteData(0, 0);
   // The counts exchange stops the device and closes the port itself.
   EXPECT_EQ(dev.CountReceived(0xF4), 0);

@@ -23,7 +23,7 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
                      "--status", "time1:0x1234", "--split", "delete:3:200", "--delay", "F8:9000", "--stray",
                      "counts:00FF", "--bad-trailer", "frame", "--frame-status", "2:0xFFFE", "--drop-frame",
                      "4:2", "--drop-frame", "5", "--close-after", "7", "--flags", "info:1", "--length",
-                     "info:29"},
+                     "info:29", "--announce", "counts:31", "--sync", "frame:AA55"},
                     o, error))
       << error;
   const oxisim::Config& c = o.config;
@@ -38,6 +38,8 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).silent_times, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).flags, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).length, 29);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdRecordCounts).announced, 31);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdReadFrame).sync, (std::array<std::uint8_t, 2>{0xAA, 0x55}));
   EXPECT_EQ(c.replies.at(oxisim::kCmdSetTime1).status, 0x1234);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).pieces, 3);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).piece_gap.count(), 200);
@@ -61,6 +63,7 @@ TEST(OptionsTest, RefusesWhatItCannotServe) {
       {"--pty", "--groups", "525"},         // past the host's frame buffer
       {"--pty", "--silent", "nosuch"},
       {"--pty", "--stray", "frame:0"},
+      {"--pty", "--sync", "frame:55"},      // two bytes or none
       {"--pty", "--model"},
       {"--pty", "--bogus"},
   };
