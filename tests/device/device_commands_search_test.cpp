@@ -231,4 +231,24 @@ TEST_F(CommandSearch, BluetoothDeleteWithoutAcknowledgement) {
   EXPECT_EQ(Settings().find("DefaultCOM"), std::string::npos);
 }
 
+// The clock's first half is acknowledged, its second half cannot be
+// written: the serial link shows its write error before the clock's own.
+TEST_F(CommandSearch, ClockSecondHalfThatCannotBeWritten) {
+  struct Case { int linkMode; std::vector<int> messages; };
+  for (const Case& c : {Case{1, {133, 217}}, Case{0, {217}}}) {
+    SCOPED_TRACE(c.linkMode);
+    session.reset();
+    dev.Reset();
+    shown_.shown.clear();
+    recordings::g_linkMode = c.linkMode;
+    DeviceOn("COM3", {"COM3"});
+    dev.device.replies[oxisim::kCmdSetTime1].silent_times = 0;
+    dev.failWritesOf[oxisim::kCmdSetTime2] = 0;
+    Commands("COM3").OnSetDateAndTime(device::DateTimeFields{2024, 12, 19, 13, 45, 30});
+    EXPECT_EQ(dev.CountReceived(0xF7), 1);
+    EXPECT_EQ(ShownIds(), c.messages);
+    EXPECT_FALSE(dev.PortOpen());
+  }
+}
+
 }  // namespace
