@@ -16,8 +16,8 @@ namespace {
 
 unsigned SpeedToBaud(speed_t s) {
   static constexpr std::pair<speed_t, unsigned> kTable[] = {
-      {B1200, 1200},     {B2400, 2400},     {B4800, 4800},     {B9600, 9600},
-      {B19200, 19200},   {B38400, 38400},   {B57600, 57600},   {B115200, 115200},
+      {B1200, 1200},     {B2400, 2400},     {B4800, 4800},    {B9600, 9600},
+      {B19200, 19200},   {B38400, 38400},   {B57600, 57600},  {B115200, 115200},
       {B230400, 230400}, {B460800, 460800}, {B921600, 921600}};
   for (auto [speed, baud] : kTable)
     if (speed == s) return baud;
@@ -50,7 +50,8 @@ unsigned Simulator::PortBaud() const {
   // On a pseudo-terminal the master sees the settings the host made on the
   // slave, so the device paces at the rate the host actually opened.
   termios t{};
-  if (link_ == Link::kSerial && ::tcgetattr(fd_.get(), &t) == 0) return SpeedToBaud(::cfgetospeed(&t));
+  if (link_ == Link::kSerial && ::tcgetattr(fd_.get(), &t) == 0)
+    return SpeedToBaud(::cfgetospeed(&t));
   return 0;
 }
 
@@ -88,7 +89,7 @@ bool Simulator::Write(const std::uint8_t* data, std::size_t n) {
   if (n == 0) return true;
   if (device_->pace()) {
     const unsigned port = PortBaud();
-    const unsigned baud = port ? port : device_->working_baud();
+    const unsigned baud = port ? port : device_->WorkingBaud();
     // Ten bits a byte on the wire: start, eight data, stop.
     if (baud && !Sleep(std::chrono::microseconds(n * 10ULL * 1000000ULL / baud))) return false;
   }
@@ -116,7 +117,7 @@ bool Simulator::Send(const Reply& r) {
   std::size_t done = 0;
   for (std::size_t i = 0; i < pieces; ++i) {
     const std::size_t end = r.frame.size() * (i + 1) / pieces;
-    if (i > 0 && !Sleep(r.piece_gap)) return false;
+    if (i > 0 && !Sleep(r.pieceGap)) return false;
     if (!Write(r.frame.data() + done, end - done)) return false;
     done = end;
   }
@@ -153,7 +154,7 @@ bool Simulator::Serve() {
       const std::optional<Reply> reply = device_->Handle(packet, link_);
       if (!reply) continue;
       if (!Send(*reply)) return Stopping();
-      if (reply->close_link) {
+      if (reply->closeLink) {
         // Closing a pseudo-terminal master discards what the slave has not
         // read yet; give the host a moment to take the last frame first.
         if (!Sleep(std::chrono::milliseconds(100))) return true;
