@@ -58,7 +58,7 @@ void CaptureSession::ChangeButtons(Change change) {
 bool CaptureSession::OnInitDialog(const PortEnumerator& ports) {
   search_.m_strDefaultCom = ReadDefaultCom();
   search_.EnumeratePorts(ports);
-  if (!search_.GetLink().SearchesPorts() && search_.m_btPorts.empty()) return false;
+  if (!search_.GetLink().ConnectsAtOnce(search_.m_btPorts)) return false;
   OnStart();
   return true;
 }
@@ -208,12 +208,8 @@ std::vector<std::string> CaptureSession::PortComboNames() const {
       if (!name.empty()) names.push_back(std::move(name));
     }
   };
-  if (search_.GetLink().SearchesPorts()) {
-    add(search_.m_cp210Ports);
-    add(search_.m_otherPorts);
-  } else {
-    add(search_.m_btPorts);
-  }
+  add(search_.GetLink().OfferedPorts(search_.m_cp210Ports, search_.m_btPorts,
+                                     search_.m_otherPorts));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -51,6 +51,14 @@ PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
 DeviceCommands::DeviceCommands(DeviceSearch& session, Pauses& ackPauses, DeletingBox& box)
     : session_(session), ackPauses_(ackPauses), box_(box) {}
 
+bool DeviceCommands::ReopenAtWorkingRate(const std::string& port) {
+  return session_.GetLink().ReopenAtWorkingRate([&] {
+    if (!session_.OpenPortByName(port, g_deviceBaud)) return false;
+    WriteDefaultCom(port);
+    return true;
+  });
+}
+
 void DeviceCommands::WriteDefaultCom(const std::string& port) {
   // Not examined: a settings file that cannot be written must not stop the command.
   recordings::settings::Write(recordings::settings::kDefaultCom, port);
@@ -81,22 +89,19 @@ void DeviceCommands::OnSetDateAndTime(const std::optional<DateTimeFields>& chose
 }
 
 void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
-  if (!session_.GetLink().SearchesPorts()) {
-    if (!session_.GetLink().ConnectSocket()) return;
-    if (!session_.ReadDeviceInfo()) return;
-    if (!SendDateTime(session_.m_strDefaultCom, bytes))
-      platform::MessageBoxId(res::str::kMsgSetTimeError);
-    return;
-  }
   const int listCandidates = ListCandidates(session_);
   int fromLists = 0;
   bool foundByScan = false;
-  const WalkResult found =
-      session_.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool isCurrent) {
-        if (!isCurrent) ++fromLists;
-        foundByScan = fromLists > listCandidates;
-        return DeviceAnswersOn(name);
-      });
+  const WalkResult found = session_.GetLink().Reach(
+      [&] {
+        return session_.WalkCandidates(kCommandCandidates,
+                                       [&](const std::string& name, bool isCurrent) {
+                                         if (!isCurrent) ++fromLists;
+                                         foundByScan = fromLists > listCandidates;
+                                         return DeviceAnswersOn(name);
+                                       });
+      },
+      [&] { return session_.ReadDeviceInfo(); });
   if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(res::str::kMsgNoDevice);
   if (found != WalkResult::Found) return;
   if (SendDateTime(session_.m_strDefaultCom, bytes)) return;
@@ -105,18 +110,15 @@ void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
 }
 
 bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& bytes) {
-  const bool serial = session_.GetLink().SearchesPorts();
-  if (serial) {
-    if (!session_.OpenPortByName(port, g_deviceBaud)) return false;
-    WriteDefaultCom(port);
-  }
+  if (!ReopenAtWorkingRate(port)) return false;
   Link& link = session_.GetLink();
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_1, bytes[0], bytes[1]))) return false;
   session_.GetPauses().Sleep(kSetTimeAckPause);
   if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
 
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_2, bytes[2], bytes[3]))) {
-    if (serial) platform::MessageBoxId(res::str::kMsgWriteFailed);
+    if (const std::optional<int> message = link.FailedWriteMessage())
+      platform::MessageBoxId(*message);
     return false;
   }
   session_.GetPauses().Sleep(kSetTimeAckPause);
@@ -131,15 +133,18 @@ bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& by
 void DeviceCommands::OnDeleteData(int userId, int dataType) { FindPortForDelete(userId, dataType); }
 
 void DeviceCommands::FindPortForDelete(int userId, int dataType) {
-  if (!session_.GetLink().SearchesPorts()) {
-    if (!session_.GetLink().ConnectSocket()) return;
-    DeleteOnPort(session_.m_strDefaultCom, userId, dataType);
-    return;
-  }
-  const WalkResult found = session_.WalkCandidates(kCommandCandidates, [&](const std::string& name,
-                                                                           bool) {
-    return session_.OpenPortByName(name, kHandshakeBaud) && DeleteOnPort(name, userId, dataType);
-  });
+  const WalkResult found = session_.GetLink().Reach(
+      [&] {
+        return session_.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
+          return session_.OpenPortByName(name, kHandshakeBaud) &&
+                 DeleteOnPort(name, userId, dataType);
+        });
+      },
+      [&] {
+        DeleteOnPort(session_.m_strDefaultCom, userId,
+                     dataType);  // over Bluetooth, done either way
+        return true;
+      });
   if (found == WalkResult::Found) return;
   // The last candidate that opened without an answer is not left open.
   if (session_.m_com.IsOpen()) session_.m_com.Close();
@@ -148,10 +153,7 @@ void DeviceCommands::FindPortForDelete(int userId, int dataType) {
 
 bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataType) {
   if (!session_.ReadDeviceInfo()) return false;
-  if (session_.GetLink().SearchesPorts()) {
-    if (!session_.OpenPortByName(port, g_deviceBaud)) return false;
-    WriteDefaultCom(port);
-  }
+  if (!ReopenAtWorkingRate(port)) return false;
   session_.RequestCounts();
   if (session_.m_nConnectState == CONNECT_OK) {
     if (session_.m_nTotalCount > 0) {

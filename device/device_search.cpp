@@ -86,16 +86,16 @@ void DeviceSearch::ConnectionTail() {
 
 void DeviceSearch::ConnectDevice() {
   m_nConnectState = CONNECT_NO_DEVICE;
-  if (!GetLink().SearchesPorts()) {
-    if (!GetLink().ConnectSocket()) return;
-    GetPauses().Sleep(kBtConnectPause);
-    if (!ReadDeviceInfo()) return;
-    ConnectionTail();
-    return;
-  }
-  const WalkResult found = WalkCandidates(
-      kConnectCandidates,
-      [this](const std::string& name, bool isCurrent) { return ProbePort(name, !isCurrent); });
+  const WalkResult found = GetLink().Reach(
+      [this] {
+        return WalkCandidates(kConnectCandidates, [this](const std::string& name, bool isCurrent) {
+          return ProbePort(name, !isCurrent);
+        });
+      },
+      [this] {
+        GetPauses().Sleep(kBtConnectPause);
+        return ReadDeviceInfo();
+      });
   if (found == WalkResult::Found) ConnectionTail();
 }
 

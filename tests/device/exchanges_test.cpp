@@ -1,4 +1,4 @@
-// The device-information and record-count exchanges against the scripted
+// The device-information and record-count exchanges against the simulator's
 // device: what is accepted, what is stored, resends and split replies.
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
     dev.Reset();
     pauses.noted.clear();
     OpenAtHandshake();
-    dev.infoLength = c.length;
-    dev.model = c.model;
-    dev.workingBaud = c.baud;
+    dev.device.replies[oxisim::kCmdDeviceInfo].announced = c.length;
+    dev.device.model = c.model;
+    dev.device.baud = c.baud;
     EXPECT_EQ(session->Search().ReadDeviceInfo(), c.accepted);
     EXPECT_EQ(recordings::g_deviceModel, c.model);
     EXPECT_EQ(device::g_deviceBaud, c.baud);
@@ -46,7 +46,7 @@ TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
 
 TEST_F(ConnectExchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
   OpenAtHandshake();
-  dev.answersInfo = false;
+  dev.device.replies[oxisim::kCmdDeviceInfo].silentTimes = oxisim::kAlways;
   EXPECT_FALSE(session->Search().ReadDeviceInfo());
   EXPECT_EQ(dev.CountReceived(0xFD), 2);
   EXPECT_EQ(recordings::g_deviceModel, 0);
@@ -82,10 +82,10 @@ TEST_F(ConnectExchanges, CountsReplyHeaders) {
     session.reset();
     dev.Reset();
     OpenAtHandshake();
-    dev.countsHeader = c.head;
-    dev.frames.resize(7);
-    dev.secondCount = 300;
-    dev.thirdCount = 2;
+    dev.ReplyHeader(oxisim::kCmdRecordCounts, c.head);
+    dev.device.frameCount = 7;
+    dev.device.secondCount = 300;
+    dev.device.thirdCount = 2;
     session->Search().RequestCounts();
     EXPECT_EQ(session->Search().m_nConnectState, c.state);
     if (c.state == device::CONNECT_OK) {
@@ -115,7 +115,9 @@ TEST_F(ConnectExchanges, CountsResendThatCannotBeSent) {
     shown_.shown.clear();
     recordings::g_linkMode = c.linkMode;
     OpenAtHandshake();
-    dev.countsResendFails = true;
+    // Silent to the counts request, and its resend cannot be written.
+    dev.device.replies[oxisim::kCmdRecordCounts].silentTimes = oxisim::kAlways;
+    dev.failWritesOf[oxisim::kCmdRecordCounts] = 1;
     session->Search().RequestCounts();
     EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_SYNC_ERROR);
     EXPECT_EQ(ShownIds(), (std::vector<int>{133}));

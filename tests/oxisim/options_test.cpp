@@ -55,7 +55,11 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
                      "--flags",
                      "info:1",
                      "--length",
-                     "info:29"},
+                     "info:29",
+                     "--announce",
+                     "counts:31",
+                     "--sync",
+                     "frame:AA55"},
                     o, error))
       << error;
   const oxisim::Config& c = o.config;
@@ -71,6 +75,8 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).silentTimes, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).flags, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).length, 29);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdRecordCounts).announced, 31);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdReadFrame).sync, (std::array<std::uint8_t, 2>{0xAA, 0x55}));
   EXPECT_EQ(c.replies.at(oxisim::kCmdSetTime1).status, 0x1234);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).pieces, 3);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).pieceGap.count(), 200);
@@ -94,6 +100,7 @@ TEST(OptionsTest, RefusesWhatItCannotServe) {
       {"--pty", "--groups", "525"},  // past the host's frame buffer
       {"--pty", "--silent", "nosuch"},
       {"--pty", "--stray", "frame:0"},
+      {"--pty", "--sync", "frame:55"},  // two bytes or none
       {"--pty", "--model"},
       {"--pty", "--bogus"},
   };

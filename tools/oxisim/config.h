@@ -2,6 +2,7 @@
 // these, hands it to a Device, and reads back what the host sent.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -17,15 +18,17 @@ inline constexpr int kAlways = INT_MAX;  // a fault that never wears off
 
 // How the reply to one command code goes wrong. The default is a good reply.
 struct ReplyFault {
-  int silentTimes = 0;                    // leave the first n packets unanswered (kAlways: all)
-  std::optional<std::uint16_t> status;    // replace the status word
-  std::optional<std::uint8_t> flags;      // replace the flags byte
-  std::optional<std::uint16_t> length;    // announce this L (payload cut or padded with 0)
-  bool badTrailer = false;                // spoil the trailer checksum
-  std::vector<std::uint8_t> stray;        // bytes sent just before the reply
-  int pieces = 1;                         // write the reply in this many parts...
-  std::chrono::milliseconds pieceGap{0};  // ...this far apart
-  std::chrono::milliseconds delay{0};     // wait this long before replying (a late reply)
+  int silentTimes = 0;                     // leave the first n packets unanswered (kAlways: all)
+  std::optional<std::uint16_t> status;     // replace the status word
+  std::optional<std::uint8_t> flags;       // replace the flags byte
+  std::optional<std::uint16_t> length;     // announce this L (payload cut or padded with 0)
+  std::optional<std::uint16_t> announced;  // announce this L, send the payload as it is
+  std::optional<std::array<std::uint8_t, 2>> sync;  // replace the two sync bytes
+  bool badTrailer = false;                          // spoil the trailer checksum
+  std::vector<std::uint8_t> stray;                  // bytes sent just before the reply
+  int pieces = 1;                                   // write the reply in this many parts...
+  std::chrono::milliseconds pieceGap{0};            // ...this far apart
+  std::chrono::milliseconds delay{0};               // wait this long before replying (a late reply)
 };
 
 // Faults of the data frames of a download, by frame index.
