@@ -121,6 +121,21 @@ std::optional<Reply> Device::FrameReply(std::uint32_t index) {
   ReplyFault fault = shape;
   if (auto s = faults.status_at.find(index); s != faults.status_at.end()) fault.status = s->second;
   Reply r = Shape(status, std::move(payload), fault);
+  if (times == 0) {
+    if (auto l = faults.length_at.find(index); l != faults.length_at.end()) {
+      // Only the length field says so: the payload that follows is the frame's own.
+      r.frame[5] = static_cast<std::uint8_t>(l->second >> 8);
+      r.frame[6] = static_cast<std::uint8_t>(l->second);
+      r.frame.pop_back();
+      r.frame.push_back(FrameTrailer(r.frame));
+    }
+    if (auto b = faults.stray_before.find(index); b != faults.stray_before.end())
+      r.stray.insert(r.stray.end(), b->second.begin(), b->second.end());
+    if (auto a = faults.stray_after.find(index); a != faults.stray_after.end()) {
+      r.after = a->second;
+      r.after_gap = kGapStrayDelay;
+    }
+  }
   r.close_link = faults.close_after && *faults.close_after == index;
   return r;
 }
