@@ -93,10 +93,17 @@ void DeviceSearch::ConnectDevice() {
     ConnectionTail();
     return;
   }
+  // A search that finds nothing leaves the current port where it began, not
+  // at the scan's last name: the next Start probes that port first again.
+  const std::string first = m_strDefaultCom;
   const WalkResult found = WalkCandidates(
       kConnectCandidates,
       [this](const std::string& name, bool isCurrent) { return ProbePort(name, !isCurrent); });
-  if (found == WalkResult::Found) ConnectionTail();
+  if (found == WalkResult::Found) {
+    ConnectionTail();
+    return;
+  }
+  m_strDefaultCom = first;
 }
 
 }  // namespace device
