@@ -24,8 +24,6 @@ struct CandidateRules {
 inline constexpr CandidateRules kConnectCandidates{true, false};
 inline constexpr CandidateRules kCommandCandidates{false, true};  // set time, delete
 
-enum class WalkResult { Found, NotFoundAfterScan, NotFoundWithoutScan };
-
 // A name that opens as a device under /dev: "ttyUSB0", "rfcomm0", "pts/3",
 // "COM5"; never an absolute path or one that climbs out with "..".
 bool IsDevicePortName(const std::string& name);

@@ -302,7 +302,7 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   // reverse of the order it came in.
   const bool reverse = NewestFirst(c.model);
   for (std::size_t i = 0; i < first.size(); i += 37)
-    testdevice::ExpectSameSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
+    testdevice::ExpectSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
   // Whatever order the model sends, the recording shown runs forward in time.
   for (std::int32_t i = 1; i < recordings::g_sampleCount; ++i) {
     const auto& a = recordings::g_samples[i - 1];

@@ -58,6 +58,19 @@ TEST(FaultTest, RepliesShapedAsAsked) {
          EXPECT_EQ(r.size(), 37u);
          EXPECT_EQ(Length(r), 29u);
        }},
+      {"device information announcing L = 29 over its whole payload",
+       [](oxisim::Config& c) { c.replies[0xFD].announced = 29; }, Cmd(0xFD),
+       [](const Bytes& r) {
+         ASSERT_EQ(r.size(), 38u);
+         EXPECT_EQ(Length(r), 29u);
+         EXPECT_EQ(r.at(8), 2);  // the model still where it belongs
+       }},
+      {"wrong sync bytes",
+       [](oxisim::Config& c) { c.replies[0xFE].sync = {{0xAA, 0x55}}; }, Cmd(0xFE),
+       [](const Bytes& r) {
+         ASSERT_EQ(r.size(), 38u);
+         EXPECT_EQ(Bytes(r.begin(), r.begin() + 5), (Bytes{0xAA, 0x55, 0x00, 0xFF, 0xFE}));
+       }},
       {"status 0xFFFE at a chosen frame",
        [](oxisim::Config& c) { c.frames.status_at[2] = 0xFFFE; }, Cmd(0xFA, 0, 2),
        [](const Bytes& r) {

@@ -24,7 +24,7 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
                      "counts:00FF", "--bad-trailer", "frame", "--frame-status", "2:0xFFFE", "--drop-frame",
                      "4:2", "--drop-frame", "5", "--close-after", "7", "--flags", "info:1", "--length",
                      "info:29", "--frame-stray", "4:0055", "--gap-stray", "3:AA", "--frame-length",
-                     "5:5000"},
+                     "5:5000", "--announce", "counts:31", "--sync", "frame:AA55"},
                     o, error))
       << error;
   const oxisim::Config& c = o.config;
@@ -39,6 +39,8 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).silent_times, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).flags, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).length, 29);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdRecordCounts).announced, 31);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdReadFrame).sync, (std::array<std::uint8_t, 2>{0xAA, 0x55}));
   EXPECT_EQ(c.replies.at(oxisim::kCmdSetTime1).status, 0x1234);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).pieces, 3);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).piece_gap.count(), 200);
@@ -68,6 +70,7 @@ TEST(OptionsTest, RefusesWhatItCannotServe) {
       {"--pty", "--frame-stray", "4:"},       // nothing to send
       {"--pty", "--gap-stray", "3"},
       {"--pty", "--frame-length", "5:70000"},  // sixteen bits
+      {"--pty", "--sync", "frame:55"},         // two bytes or none
       {"--pty", "--model"},
       {"--pty", "--bogus"},
   };

@@ -2,6 +2,7 @@
 // these, hands it to a Device, and reads back what the host sent.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -21,6 +22,8 @@ struct ReplyFault {
   std::optional<std::uint16_t> status;      // replace the status word
   std::optional<std::uint8_t> flags;        // replace the flags byte
   std::optional<std::uint16_t> length;      // announce this L (payload cut or padded with 0)
+  std::optional<std::uint16_t> announced;   // announce this L, send the payload as it is
+  std::optional<std::array<std::uint8_t, 2>> sync;  // replace the two sync bytes
   bool bad_trailer = false;                 // spoil the trailer checksum
   std::vector<std::uint8_t> stray;          // bytes sent just before the reply
   int pieces = 1;                           // write the reply in this many parts...

@@ -14,6 +14,11 @@ Reply Shape(std::uint16_t status, std::vector<std::uint8_t> payload, const Reply
   if (f.length) payload.resize(*f.length, 0);
   Reply r;
   r.frame = MakeFrame(f.status.value_or(status), payload, f.flags.value_or(0));
+  if (f.announced) {
+    r.frame[5] = static_cast<std::uint8_t>(*f.announced >> 8);
+    r.frame[6] = static_cast<std::uint8_t>(*f.announced);
+  }
+  if (f.sync) std::copy(f.sync->begin(), f.sync->end(), r.frame.begin());
   if (f.bad_trailer) r.frame.back() = static_cast<std::uint8_t>(r.frame.back() + 1);
   r.stray = f.stray;
   r.pieces = std::max(1, f.pieces);

@@ -118,6 +118,8 @@ Faults. CMD is info, counts, frame, stop, delete, time1, time2 or a hex code (FD
   --status CMD:WORD     reply with this status word (e.g. 0x1234)
   --flags CMD:BYTE      reply with this flags byte
   --length CMD:L        announce payload length L
+  --announce CMD:L      announce payload length L, send the payload as it is
+  --sync CMD:HEX        begin the reply with these two bytes in place of 55AA
   --bad-trailer CMD     spoil the trailer checksum
   --stray CMD:HEX       send these bytes (e.g. 00FF) before the reply
   --split CMD:N[:MS]    write the reply in N pieces, MS milliseconds apart
@@ -211,10 +213,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         auto n = a.empty() ? std::optional<int>(kAlways) : Number<int>(a[0]);
         if (!n || *n < 0) return bad(*v);
         c.replies[cmd].silent_times = *n;
-      } else if (flag == "--status" || flag == "--length") {
+      } else if (flag == "--status" || flag == "--length" || flag == "--announce") {
         auto n = CommandArgs(*v, 1, 1, cmd, a) ? Number<std::uint16_t>(a[0]) : std::nullopt;
         if (!n) return bad(*v);
-        (flag == "--status" ? c.replies[cmd].status : c.replies[cmd].length) = *n;
+        ReplyFault& r = c.replies[cmd];
+        (flag == "--status" ? r.status : flag == "--length" ? r.length : r.announced) = *n;
+      } else if (flag == "--sync") {
+        auto bytes = CommandArgs(*v, 1, 1, cmd, a) ? HexBytes(a[0]) : std::nullopt;
+        if (!bytes || bytes->size() != 2) return bad(*v);
+        c.replies[cmd].sync = std::array<std::uint8_t, 2>{(*bytes)[0], (*bytes)[1]};
       } else if (flag == "--flags") {
         auto n = CommandArgs(*v, 1, 1, cmd, a) ? Number<std::uint8_t>(a[0]) : std::nullopt;
         if (!n) return bad(*v);
