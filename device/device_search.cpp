@@ -88,9 +88,15 @@ void DeviceSearch::ConnectDevice() {
   m_nConnectState = CONNECT_NO_DEVICE;
   const WalkResult found = GetLink().Reach(
       [this] {
-        return WalkCandidates(kConnectCandidates, [this](const std::string& name, bool isCurrent) {
-          return ProbePort(name, !isCurrent);
-        });
+        // A search that finds nothing leaves the current port where it began,
+        // not at the scan's last name: the next Start probes that port first.
+        const std::string first = m_strDefaultCom;
+        const WalkResult walked =
+            WalkCandidates(kConnectCandidates, [this](const std::string& name, bool isCurrent) {
+              return ProbePort(name, !isCurrent);
+            });
+        if (walked != WalkResult::Found) m_strDefaultCom = first;
+        return walked;
       },
       [this] {
         GetPauses().Sleep(kBtConnectPause);

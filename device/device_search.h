@@ -43,6 +43,7 @@ class DeviceSearch : public DeviceExchanges {
   bool ProbePort(const std::string& name, bool writeDefault);
   // The search of a capture: sets m_nConnectState. With CONNECT_OK or
   // CONNECT_NO_DATA on the serial link m_com stays open at the working rate.
+  // When no port answers, m_strDefaultCom is left as it was.
   void ConnectDevice();
 
   // Calls `tryPort` for each serial candidate in order until it returns true:

@@ -200,23 +200,34 @@ TEST_F(FrameParsing, PayloadLengthsWithoutWholeGroups) {
   }
 }
 
-TEST_F(FrameParsing, StrayBytesAreDroppedTwoAtATime) {
+TEST_F(FrameParsing, StrayBytesBeforeAFrameAreDroppedOneAtATime) {
   const Bytes frame = Frame(1, Groups({kA}));
-  // One stray byte: the pairs never read 0x55 0xAA and the frame is lost.
-  Bytes one = {0x13};
-  one.insert(one.end(), frame.begin(), frame.end());
-  Feed(one);
-  EXPECT_TRUE(completions.empty());
-  EXPECT_EQ(Count(1), 0);
-
-  // Two stray bytes: dropped as a pair, the frame follows.
-  device::FrameParser fresh;
-  fresh.SetListener(this);
-  Bytes two = {0x13, 0x55};
-  two.insert(two.end(), frame.begin(), frame.end());
-  for (std::uint8_t b : two) fresh.ParseByte(b);
-  EXPECT_EQ(completions.size(), 1u);
-  EXPECT_EQ(Count(1), 1);
+  // Odd counts put a search by pairs out of step with the frame for good;
+  // a lone 0x55 or a 0x55 0x55 must not hide the frame start behind it.
+  const Bytes strays[] = {{0x13},
+                          {0x13, 0x55},
+                          {0x55},
+                          {0x55, 0x55},
+                          {0xAA},
+                          {0x55, 0x55, 0x55},
+                          {0xAA, 0x55, 0x55},
+                          {0x55, 0x00, 0x55},
+                          {0x00, 0xAA, 0x13}};
+  for (const Bytes& stray : strays) {
+    SCOPED_TRACE(::testing::PrintToString(stray));
+    recordings::ResetRecordingModel();
+    completions.clear();
+    device::FrameParser fresh;
+    fresh.SetListener(this);
+    Bytes bytes = stray;
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    // And once more after the frame, in the gap before the next one.
+    bytes.insert(bytes.end(), stray.begin(), stray.end());
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    for (std::uint8_t b : bytes) fresh.ParseByte(b);
+    EXPECT_EQ(completions, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Count(1), 2);
+  }
 }
 
 TEST_F(FrameParsing, SyncIsDecidedAgainForEachFrame) {
@@ -243,6 +254,27 @@ TEST_F(FrameParsing, LengthAboveTheBufferDropsTheFrame) {
   Feed(Frame(1, Groups({kA})));
   EXPECT_EQ(completions.size(), 1u);
   EXPECT_EQ(Count(1), 1);
+}
+
+TEST_F(FrameParsing, TheBytesOfAnOversizeFrameDoNotHideTheResend) {
+  // L = 5000 announced; whatever of its payload and trailer came, even or
+  // odd, the resend after it is decoded.
+  for (const std::size_t rest : {0u, 1u, 2u, 7u, 5001u}) {
+    SCOPED_TRACE(rest);
+    recordings::ResetRecordingModel();
+    completions.clear();
+    device::FrameParser fresh;
+    fresh.SetListener(this);
+    Bytes bytes = {0x55, 0xAA, 0x00, 0x00, 0x01, 0x13, 0x88};
+    const Bytes payload = Groups({kA, kB, kA, kB, kA, kB, kA, kB});
+    for (std::size_t i = 0; i < rest; ++i) bytes.push_back(i < payload.size() ? payload[i] : 0);
+    const Bytes resend = Frame(1, Groups({kB}));
+    bytes.insert(bytes.end(), resend.begin(), resend.end());
+    for (std::uint8_t b : bytes) fresh.ParseByte(b);
+    EXPECT_EQ(completions, std::vector<std::int32_t>{1});
+    EXPECT_EQ(Count(1), 0);
+    EXPECT_EQ(Count(2), 1);
+  }
 }
 
 TEST_F(FrameParsing, LargestFrameFillsTheBufferExactly) {

@@ -22,7 +22,7 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
                      "--model",
                      "3",
                      "--baud",
-                     "38400",
+                     "256000",
                      "--ids",
                      "1:8h,2:6h,3:30m",
                      "--seed",
@@ -56,6 +56,12 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
                      "info:1",
                      "--length",
                      "info:29",
+                     "--frame-stray",
+                     "4:0055",
+                     "--gap-stray",
+                     "3:AA",
+                     "--frame-length",
+                     "5:5000",
                      "--announce",
                      "counts:31",
                      "--sync",
@@ -65,7 +71,7 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   const oxisim::Config& c = o.config;
   EXPECT_TRUE(o.pty);
   EXPECT_EQ(c.model, 3);
-  EXPECT_EQ(c.baud, 38400u);
+  EXPECT_EQ(c.baud, 256000u);  // a rate outside the termios table
   EXPECT_TRUE(c.pace);
   EXPECT_EQ(o.ids,
             (std::vector<std::pair<std::uint8_t, std::size_t>>{{1, 28800}, {2, 21600}, {3, 1800}}));
@@ -87,6 +93,9 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   EXPECT_EQ(c.frames.drop.at(4), 2);
   EXPECT_EQ(c.frames.drop.at(5), oxisim::kAlways);
   EXPECT_EQ(c.frames.closeAfter, 7u);
+  EXPECT_EQ(c.frames.strayBefore.at(4), (std::vector<std::uint8_t>{0x00, 0x55}));
+  EXPECT_EQ(c.frames.strayAfter.at(3), std::vector<std::uint8_t>{0xAA});
+  EXPECT_EQ(c.frames.lengthAt.at(5), 5000);
 }
 
 TEST(OptionsTest, RefusesWhatItCannotServe) {
@@ -100,7 +109,10 @@ TEST(OptionsTest, RefusesWhatItCannotServe) {
       {"--pty", "--groups", "525"},  // past the host's frame buffer
       {"--pty", "--silent", "nosuch"},
       {"--pty", "--stray", "frame:0"},
-      {"--pty", "--sync", "frame:55"},  // two bytes or none
+      {"--pty", "--frame-stray", "4:"},  // nothing to send
+      {"--pty", "--gap-stray", "3"},
+      {"--pty", "--frame-length", "5:70000"},  // sixteen bits
+      {"--pty", "--sync", "frame:55"},         // two bytes or none
       {"--pty", "--model"},
       {"--pty", "--bogus"},
   };

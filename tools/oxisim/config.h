@@ -36,7 +36,15 @@ struct FrameFaults {
   std::map<std::uint32_t, std::uint16_t> statusAt;  // frame k carries this status word
   std::map<std::uint32_t, int> drop;                // frame k is not sent the first n times asked
   std::optional<std::uint32_t> closeAfter;          // close the link after sending frame k
+  // Faults of the first sending of frame k only; a resend comes clean.
+  std::map<std::uint32_t, std::vector<std::uint8_t>> strayBefore;  // bytes just before it
+  std::map<std::uint32_t, std::vector<std::uint8_t>> strayAfter;   // bytes in the gap after it
+  std::map<std::uint32_t, std::uint16_t> lengthAt;  // its length field says L; its payload stays
 };
+
+// How long after its frame a gap stray comes: long enough for the host to
+// have taken the frame and asked for the next one.
+inline constexpr std::chrono::milliseconds kGapStrayDelay{40};
 
 struct Config {
   int model = 2;                     // device model code reported in the device information

@@ -127,6 +127,21 @@ std::optional<Reply> Device::FrameReply(std::uint32_t index) {
   ReplyFault fault = shape;
   if (auto s = faults.statusAt.find(index); s != faults.statusAt.end()) fault.status = s->second;
   Reply r = Shape(status, std::move(payload), fault);
+  if (times == 0) {
+    if (auto l = faults.lengthAt.find(index); l != faults.lengthAt.end()) {
+      // Only the length field says so: the payload that follows is the frame's own.
+      r.frame[5] = static_cast<std::uint8_t>(l->second >> 8);
+      r.frame[6] = static_cast<std::uint8_t>(l->second);
+      r.frame.pop_back();
+      r.frame.push_back(FrameTrailer(r.frame));
+    }
+    if (auto b = faults.strayBefore.find(index); b != faults.strayBefore.end())
+      r.stray.insert(r.stray.end(), b->second.begin(), b->second.end());
+    if (auto a = faults.strayAfter.find(index); a != faults.strayAfter.end()) {
+      r.after = a->second;
+      r.after_gap = kGapStrayDelay;
+    }
+  }
   r.closeLink = faults.closeAfter && *faults.closeAfter == index;
   return r;
 }

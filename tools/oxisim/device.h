@@ -27,7 +27,9 @@ struct Reply {
   int pieces = 1;
   std::chrono::milliseconds pieceGap{0};
   std::chrono::milliseconds delay{0};
-  bool closeLink = false;  // close the connection once the frame is out
+  std::vector<std::uint8_t> after;         // written on its own after the frame...
+  std::chrono::milliseconds after_gap{0};  // ...this far behind it
+  bool closeLink = false;                  // close the connection once the frame is out
 };
 
 class Device {

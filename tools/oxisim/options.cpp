@@ -133,6 +133,9 @@ Faults. CMD is info, counts, frame, stop, delete, time1, time2 or a hex code (FD
   --frame-status K:WORD data frame K carries this status (0xFFFE, 0xFFFC)
   --drop-frame K[:N]    do not send frame K the first N times (default: never)
   --close-after K       close the link once frame K is sent
+  --frame-stray K:HEX   send these bytes just before frame K (its first sending)
+  --gap-stray K:HEX     send these bytes shortly after frame K (its first sending)
+  --frame-length K:L    frame K's length field says L, its payload stays (first sending)
   --help                this text
 )";
 }
@@ -258,6 +261,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         auto n = parts.size() == 2 ? Number<int>(parts[1]) : std::optional<int>(kAlways);
         if (!k || !n || *n < 0) return bad(*v);
         c.frames.drop[*k] = *n;
+      } else if (flag == "--frame-stray" || flag == "--gap-stray") {
+        auto parts = Split(*v, ':');
+        auto k = parts.size() == 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
+        auto bytes = parts.size() == 2 ? HexBytes(parts[1]) : std::nullopt;
+        if (!k || !bytes || bytes->empty()) return bad(*v);
+        (flag == "--frame-stray" ? c.frames.strayBefore : c.frames.strayAfter)[*k] = *bytes;
+      } else if (flag == "--frame-length") {
+        auto parts = Split(*v, ':');
+        auto k = parts.size() == 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
+        auto l = parts.size() == 2 ? Number<std::uint16_t>(parts[1]) : std::nullopt;
+        if (!k || !l) return bad(*v);
+        c.frames.lengthAt[*k] = *l;
       } else if (flag == "--close-after") {
         auto k = Number<std::uint32_t>(*v);
         if (!k) return bad(*v);
