@@ -81,6 +81,9 @@ class DeviceCommands {
   bool DeviceAnswersOn(const std::string& name);
   bool ReadAcknowledgement(std::uint32_t status);
   void WriteDefaultCom(const std::string& port);
+  // The serial link opens `port` again at the device's rate and keeps it
+  // in DefaultCOM; the Bluetooth link has nothing to reopen.
+  bool ReopenAtWorkingRate(const std::string& port);
 
   DeviceSearch& m_session;
   Pauses& m_ackPauses;

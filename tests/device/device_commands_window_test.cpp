@@ -1,6 +1,6 @@
 // The date-and-time and delete dialogs and the "Deleting Data ..." box as
 // real windows, and the capture buttons' two entry points driven through
-// them against the scripted oximeter.
+// them against the simulator's oximeter.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -286,9 +286,10 @@ class CaptureButtons : public CommandWindows {
     dev.presentPorts = {"COM3"};
     dev.devicePort = "COM3";
     dev.LoadSamples(testdevice::Night(3, 4), 2);
+    dev.NeverAcknowledges();
     session.Search().m_strDefaultCom = "COM3";
   }
-  testdevice::FakeOximeter dev;
+  testdevice::SimLink dev;
   BoxWatchingPauses pauses;
   testdevice::FakeView view;
   device::DownloadEventQueue queue;
@@ -304,7 +305,7 @@ TEST_F(CaptureButtons, DeleteOkRunsTheCommandCancelSendsNothing) {
   testsupport::WhenAnyModal([](wxDialog& d) { Press(d, wxID_OK); });
   RunDeleteData(nullptr, session);
   EXPECT_EQ(dev.CountReceived(0xF4), 1);
-  EXPECT_EQ(ShownIds(), (std::vector<int>{221}));  // the scripted device never acknowledges
+  EXPECT_EQ(ShownIds(), (std::vector<int>{221}));  // this device never acknowledges
   EXPECT_FALSE(dev.PortOpen());
   // The box was up for the whole wait, and is gone afterwards.
   EXPECT_EQ(pauses.boxUp, std::vector<bool>(11, true));
