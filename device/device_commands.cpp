@@ -42,6 +42,10 @@ std::optional<std::uint32_t> PackedDateTime(const DateTimeFields& when) {
          field(when.hour, 15) | field(when.minute, 20) | field(when.second, 26);
 }
 
+bool ClockHoldsDate(int year, int month, int day) {
+  return PackedDateTime({year, month, day, 0, 0, 0}).has_value();
+}
+
 PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
   PackedBytes bytes{};
   platform::StoreLe32(bytes.data(), packed);
