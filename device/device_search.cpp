@@ -54,6 +54,15 @@ bool DeviceSearch::IsBluetoothPortName(const std::string& name) const {
 }
 
 WalkResult DeviceSearch::WalkCandidates(const CandidateRules& rules, const TryPort& tryPort) {
+  // Left at the scan's last name ("COM255", no device here) the current port
+  // would keep the next search from probing the configured one first.
+  const std::string first = m_strDefaultCom;
+  const WalkResult result = WalkFromCurrent(rules, tryPort);
+  if (result != WalkResult::Found) m_strDefaultCom = first;
+  return result;
+}
+
+WalkResult DeviceSearch::WalkFromCurrent(const CandidateRules& rules, const TryPort& tryPort) {
   if (!m_strDefaultCom.empty() && tryPort(m_strDefaultCom, true)) return WalkResult::Found;
 
   bool passedOverEmpty = false;
@@ -88,15 +97,9 @@ void DeviceSearch::ConnectDevice() {
   m_nConnectState = CONNECT_NO_DEVICE;
   const WalkResult found = GetLink().Reach(
       [this] {
-        // A search that finds nothing leaves the current port where it began,
-        // not at the scan's last name: the next Start probes that port first.
-        const std::string first = m_strDefaultCom;
-        const WalkResult walked =
-            WalkCandidates(kConnectCandidates, [this](const std::string& name, bool isCurrent) {
-              return ProbePort(name, !isCurrent);
-            });
-        if (walked != WalkResult::Found) m_strDefaultCom = first;
-        return walked;
+        return WalkCandidates(kConnectCandidates, [this](const std::string& name, bool isCurrent) {
+          return ProbePort(name, !isCurrent);
+        });
       },
       [this] {
         GetPauses().Sleep(kBtConnectPause);

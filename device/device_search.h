@@ -49,7 +49,8 @@ class DeviceSearch : public DeviceExchanges {
   // Calls `tryPort` for each serial candidate in order until it returns true:
   // the current port (`isCurrent`), the CP210 list, the other list, then
   // "COM1" to "COM255". Every candidate but the current port becomes
-  // m_strDefaultCom first.
+  // m_strDefaultCom first; a walk that finds none puts m_strDefaultCom back as
+  // it was, so the next search begins where this one began.
   using TryPort = std::function<bool(const std::string& name, bool isCurrent)>;
   WalkResult WalkCandidates(const CandidateRules& rules, const TryPort& tryPort);
 
@@ -60,6 +61,8 @@ class DeviceSearch : public DeviceExchanges {
   std::vector<std::string> m_otherPorts;
 
  private:
+  WalkResult WalkFromCurrent(const CandidateRules& rules, const TryPort& tryPort);
+
   void ConnectionTail();
   bool IsBluetoothPortName(const std::string& name) const;
 };

@@ -126,7 +126,7 @@ TEST_F(CommandSearch, NothingAnswersAnywhere) {
     EXPECT_EQ(Commands(), c.sent);
     EXPECT_EQ(ShownIds(), (std::vector<int>{119}));
     EXPECT_FALSE(dev.PortOpen());
-    EXPECT_EQ(session->Search().m_strDefaultCom, "COM255");
+    EXPECT_EQ(session->Search().m_strDefaultCom, "");  // where it began
     EXPECT_EQ(Settings().find("DefaultCOM"), std::string::npos);
   }
 }

@@ -239,18 +239,18 @@ TEST_F(CommandRun, NoDeviceAnywhereLeavesNoPortOpen) {
     c.run(commands);
     EXPECT_EQ(silent.Sent(), (std::vector<Bytes>{kInfo, kInfo}));
     EXPECT_EQ(ShownIds(), (std::vector<int>{119}));
-    EXPECT_EQ(session.Search().m_strDefaultCom, "COM255");
+    EXPECT_EQ(session.Search().m_strDefaultCom, silent.port);  // where it began
     EXPECT_FALSE(com.IsOpen());
     EXPECT_TRUE(PortFree(silent.port));
 
-    // A nameless list entry prevents the scan: the search ends silently with
-    // the silent port the last one opened, and that port is not kept open.
+    // A nameless list entry prevents the scan: the search ends silently, the
+    // silent port it began with is current again, and it is not kept open.
     shown_.shown.clear();
     session.Search().m_strDefaultCom = silent.port;
     session.Search().m_cp210Ports = {"CP210x USB to UART Bridge"};
     c.run(commands);
     EXPECT_TRUE(ShownIds().empty());
-    EXPECT_EQ(session.Search().m_strDefaultCom, "");
+    EXPECT_EQ(session.Search().m_strDefaultCom, silent.port);
     EXPECT_FALSE(com.IsOpen());
     EXPECT_TRUE(PortFree(silent.port));
   }

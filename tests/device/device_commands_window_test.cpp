@@ -333,6 +333,7 @@ TEST_F(CaptureButtons, DeleteSendsWhatTheCombosShow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typedId + std::string("/") + c.typedType);
     recordings::g_deviceModel = 2;
+    dev.Restart();  // the device erases what a case deletes: each case meets it whole
     const std::size_t sentBefore = dev.Received().size();
     bool keysReach = true;
     wxString shownId, shownType;

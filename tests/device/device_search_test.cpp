@@ -204,37 +204,39 @@ TEST_F(PortSearch, SettingsValueOutsideDevIsNeverOpened) {
 }
 
 // The walk that the set-time and delete commands share with the connect
-// search, under their own rules.
+// search, under their own rules. A walk that finds nothing puts the current
+// port back, so the next search probes it first again.
 TEST_F(PortSearch, CommandSearchRules) {
   struct Case {
     const char* what;
     std::vector<std::string> friendly;
     device::WalkResult result;
     std::vector<std::string> tried;
-    std::string currentAfter;
   };
   const Case cases[] = {
       {"an entry without a port name prevents the scan",
        {"Odd Port COM", "USB Serial (COM6)"},
        device::WalkResult::NotFoundWithoutScan,
-       {"COM6"},
-       "COM6"},
-      {"an empty name still becomes the current port",
+       {"pts/9", "COM6"}},
+      {"an entry without a port name after a port prevents the scan too",
        {"USB Serial (COM6)", "Odd Port COM"},
        device::WalkResult::NotFoundWithoutScan,
-       {"COM6"},
-       ""},
+       {"pts/9", "COM6"}},
       {"the scan does not pass over a Bluetooth port",
        {"Standard Serial over Bluetooth link (COM7)"},
        device::WalkResult::NotFoundAfterScan,
-       Scan(1, 255),
-       "COM255"},
+       [] {
+         std::vector<std::string> tried = Scan(1, 255);
+         tried.insert(tried.begin(), "pts/9");
+         return tried;
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     session.reset();
     ports.names = c.friendly;
     Session().Search().EnumeratePorts(ports);
+    session->Search().m_strDefaultCom = "pts/9";
     std::vector<std::string> tried;
     const auto result = session->Search().WalkCandidates(device::kCommandCandidates,
                                                          [&](const std::string& name, bool) {
@@ -243,7 +245,7 @@ TEST_F(PortSearch, CommandSearchRules) {
                                                          });
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(tried, c.tried);
-    EXPECT_EQ(session->Search().m_strDefaultCom, c.currentAfter);
+    EXPECT_EQ(session->Search().m_strDefaultCom, "pts/9");
   }
 }
 
