@@ -58,7 +58,7 @@ void CaptureSession::ChangeButtons(Change change) {
 bool CaptureSession::OnInitDialog(const PortEnumerator& ports) {
   m_search.m_strDefaultCom = ReadDefaultCom();
   m_search.EnumeratePorts(ports);
-  if (!m_search.GetLink().SearchesPorts() && m_search.m_btPorts.empty()) return false;
+  if (!m_search.GetLink().ConnectsAtOnce(m_search.m_btPorts)) return false;
   OnStart();
   return true;
 }
@@ -211,12 +211,7 @@ std::vector<std::string> CaptureSession::PortComboNames() const {
       if (!name.empty()) names.push_back(std::move(name));
     }
   };
-  if (m_search.GetLink().SearchesPorts()) {
-    add(m_search.m_cp210Ports);
-    add(m_search.m_otherPorts);
-  } else {
-    add(m_search.m_btPorts);
-  }
+  add(m_search.GetLink().OfferedPorts(m_search.m_cp210Ports, m_search.m_btPorts, m_search.m_otherPorts));
   std::sort(names.begin(), names.end());
   return names;
 }

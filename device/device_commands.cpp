@@ -40,6 +40,10 @@ std::optional<std::uint32_t> PackedDateTime(const DateTimeFields& when) {
          field(when.hour, 15) | field(when.minute, 20) | field(when.second, 26);
 }
 
+bool ClockHoldsDate(int year, int month, int day) {
+  return PackedDateTime({year, month, day, 0, 0, 0}).has_value();
+}
+
 PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
   PackedBytes bytes{};
   platform::StoreLe32(bytes.data(), packed);
@@ -48,6 +52,14 @@ PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
 
 DeviceCommands::DeviceCommands(DeviceSearch& session, Pauses& ackPauses, DeletingBox& box)
     : m_session(session), m_ackPauses(ackPauses), m_box(box) {}
+
+bool DeviceCommands::ReopenAtWorkingRate(const std::string& port) {
+  return m_session.GetLink().ReopenAtWorkingRate([&] {
+    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
+    WriteDefaultCom(port);
+    return true;
+  });
+}
 
 void DeviceCommands::WriteDefaultCom(const std::string& port) {
   // Not examined: a settings file that cannot be written must not stop the command.
@@ -79,21 +91,18 @@ void DeviceCommands::OnSetDateAndTime(const std::optional<DateTimeFields>& chose
 }
 
 void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
-  if (!m_session.GetLink().SearchesPorts()) {
-    if (!m_session.GetLink().ConnectSocket()) return;
-    if (!m_session.ReadDeviceInfo()) return;
-    if (!SendDateTime(m_session.m_strDefaultCom, bytes)) platform::MessageBoxId(res::str::kMsgSetTimeError);
-    return;
-  }
   const int listCandidates = ListCandidates(m_session);
   int fromLists = 0;
   bool foundByScan = false;
-  const WalkResult found =
-      m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool isCurrent) {
-        if (!isCurrent) ++fromLists;
-        foundByScan = fromLists > listCandidates;
-        return DeviceAnswersOn(name);
-      });
+  const WalkResult found = m_session.GetLink().Reach(
+      [&] {
+        return m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool isCurrent) {
+          if (!isCurrent) ++fromLists;
+          foundByScan = fromLists > listCandidates;
+          return DeviceAnswersOn(name);
+        });
+      },
+      [&] { return m_session.ReadDeviceInfo(); });
   if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(res::str::kMsgNoDevice);
   if (found != WalkResult::Found) return;
   if (SendDateTime(m_session.m_strDefaultCom, bytes)) return;
@@ -102,18 +111,14 @@ void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
 }
 
 bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& bytes) {
-  const bool serial = m_session.GetLink().SearchesPorts();
-  if (serial) {
-    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
-    WriteDefaultCom(port);
-  }
+  if (!ReopenAtWorkingRate(port)) return false;
   Link& link = m_session.GetLink();
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_1, bytes[0], bytes[1]))) return false;
   m_session.GetPauses().Sleep(kSetTimeAckPause);
   if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
 
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_2, bytes[2], bytes[3]))) {
-    if (serial) platform::MessageBoxId(res::str::kMsgWriteFailed);
+    if (const std::optional<int> message = link.FailedWriteMessage()) platform::MessageBoxId(*message);
     return false;
   }
   m_session.GetPauses().Sleep(kSetTimeAckPause);
@@ -128,15 +133,15 @@ bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& by
 void DeviceCommands::OnDeleteData(int userId, int dataType) { FindPortForDelete(userId, dataType); }
 
 void DeviceCommands::FindPortForDelete(int userId, int dataType) {
-  if (!m_session.GetLink().SearchesPorts()) {
-    if (!m_session.GetLink().ConnectSocket()) return;
-    DeleteOnPort(m_session.m_strDefaultCom, userId, dataType);
-    return;
-  }
-  const WalkResult found =
-      m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
-        return m_session.OpenPortByName(name, kHandshakeBaud) &&
-               DeleteOnPort(name, userId, dataType);
+  const WalkResult found = m_session.GetLink().Reach(
+      [&] {
+        return m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
+          return m_session.OpenPortByName(name, kHandshakeBaud) && DeleteOnPort(name, userId, dataType);
+        });
+      },
+      [&] {
+        DeleteOnPort(m_session.m_strDefaultCom, userId, dataType);  // over Bluetooth, done either way
+        return true;
       });
   if (found == WalkResult::Found) return;
   // The last candidate that opened without an answer is not left open.
@@ -146,10 +151,7 @@ void DeviceCommands::FindPortForDelete(int userId, int dataType) {
 
 bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataType) {
   if (!m_session.ReadDeviceInfo()) return false;
-  if (m_session.GetLink().SearchesPorts()) {
-    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
-    WriteDefaultCom(port);
-  }
+  if (!ReopenAtWorkingRate(port)) return false;
   m_session.RequestCounts();
   if (m_session.m_nConnectState == CONNECT_OK) {
     if (m_session.m_nTotalCount > 0) {

@@ -5,6 +5,7 @@
 
 #include "recordings/device_models.h"
 #include "recordings/model.h"
+#include "res/ids.h"
 
 namespace device {
 
@@ -114,10 +115,26 @@ Link::DownloadRead BluetoothLink::ReadDownload(std::span<std::uint8_t, kReceiveB
   return DownloadRead{false, n > 0 ? static_cast<std::size_t>(n) : 0};
 }
 
-bool BluetoothLink::ConnectSocket() {
-  if (!Up()) return false;
+std::optional<int> SerialLink::FailedWriteMessage() const { return res::str::kMsgWriteFailed; }
+
+std::vector<std::string> SerialLink::OfferedPorts(const std::vector<std::string>& cp210Ports,
+                                                  const std::vector<std::string>&,
+                                                  const std::vector<std::string>& otherPorts) const {
+  std::vector<std::string> entries = cp210Ports;
+  entries.insert(entries.end(), otherPorts.begin(), otherPorts.end());
+  return entries;
+}
+
+WalkResult BluetoothLink::Reach(const WalkPorts&, const OverSocket& overSocket) {
+  if (!Up()) return WalkResult::NotFoundWithoutScan;
   bluetooth_.ConnectSocket();
-  return true;
+  return overSocket() ? WalkResult::Found : WalkResult::NotFoundWithoutScan;
+}
+
+std::vector<std::string> BluetoothLink::OfferedPorts(const std::vector<std::string>&,
+                                                     const std::vector<std::string>& btPorts,
+                                                     const std::vector<std::string>&) const {
+  return btPorts;
 }
 
 }  // namespace device

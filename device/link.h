@@ -12,7 +12,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +44,10 @@ class BluetoothLibrary {
   virtual int SendData(const std::uint8_t* buffer, int length) = 0;
   virtual int RecvData(std::uint8_t* buffer, int maxLength, int wait) = 0;
 };
+
+// How a search for the device ended: found, or not after the scan of "COM1"
+// to "COM255", or not without that scan.
+enum class WalkResult { Found, NotFoundAfterScan, NotFoundWithoutScan };
 
 // The link mode: which link the next capture dialog talks over. The
 // new-data-capture command chooses the serial link, the Bluetooth command the
@@ -101,13 +107,36 @@ class Link {
   // listens for a late reply, Bluetooth gives up.
   virtual bool ListensAfterFailedResend() const = 0;
 
-  // How the device is reached. The serial link finds it by a search over the
-  // ports, each opened in turn; the Bluetooth library holds its own
-  // connection, and the search only opens its socket (ConnectSocket).
-  virtual bool SearchesPorts() const = 0;
-  // Bluetooth: when WSABT_IsConnected says yes, ConnectSocket (its result is
-  // not used) and true; false for a link that is down. Serial: true.
-  virtual bool ConnectSocket() = 0;
+  // Reaches the device for one connection. The serial link finds it by a
+  // walk over the ports, each opened in turn (`walkPorts`). The Bluetooth
+  // library holds its own connection: when WSABT_IsConnected says yes, its
+  // socket is opened (ConnectSocket, its result not used) and `overSocket`
+  // talks to the device there; Found when that succeeds, NotFoundWithoutScan
+  // for a link that is down or a device that does not answer.
+  using WalkPorts = std::function<WalkResult()>;
+  using OverSocket = std::function<bool()>;
+  virtual WalkResult Reach(const WalkPorts& walkPorts, const OverSocket& overSocket) = 0;
+
+  // Before the exchanges at the device's working rate: the serial link opens
+  // its port again at that rate (`reopenPort`), the Bluetooth connection
+  // stays as it is (true).
+  using ReopenPort = std::function<bool()>;
+  virtual bool ReopenAtWorkingRate(const ReopenPort& reopenPort) = 0;
+
+  // The message shown when the second half of the clock cannot be written:
+  // the serial link's write error; none on Bluetooth.
+  virtual std::optional<int> FailedWriteMessage() const = 0;
+
+  // Whether a capture dialog connects as soon as it opens: the serial link
+  // always (its walk ends in the scan), the Bluetooth link only with a
+  // Bluetooth port present.
+  virtual bool ConnectsAtOnce(const std::vector<std::string>& btPorts) const = 0;
+
+  // The port list entries the manual port choice offers: the serial link
+  // its CP210 and other ports, the Bluetooth link its Bluetooth ports.
+  virtual std::vector<std::string> OfferedPorts(const std::vector<std::string>& cp210Ports,
+                                                const std::vector<std::string>& btPorts,
+                                                const std::vector<std::string>& otherPorts) const = 0;
 };
 
 class SerialLink final : public Link {
@@ -124,8 +153,13 @@ class SerialLink final : public Link {
   void Drain() override;
   DownloadRead ReadDownload(std::span<std::uint8_t, kReceiveBufSize> buffer) override;
   bool ListensAfterFailedResend() const override { return true; }
-  bool SearchesPorts() const override { return true; }
-  bool ConnectSocket() override { return true; }
+  WalkResult Reach(const WalkPorts& walkPorts, const OverSocket&) override { return walkPorts(); }
+  bool ReopenAtWorkingRate(const ReopenPort& reopenPort) override { return reopenPort(); }
+  std::optional<int> FailedWriteMessage() const override;
+  bool ConnectsAtOnce(const std::vector<std::string>&) const override { return true; }
+  std::vector<std::string> OfferedPorts(const std::vector<std::string>& cp210Ports,
+                                        const std::vector<std::string>& btPorts,
+                                        const std::vector<std::string>& otherPorts) const override;
 
  private:
   SerialPort& port_;
@@ -146,8 +180,13 @@ class BluetoothLink final : public Link {
   void Drain() override;
   DownloadRead ReadDownload(std::span<std::uint8_t, kReceiveBufSize> buffer) override;
   bool ListensAfterFailedResend() const override { return false; }
-  bool SearchesPorts() const override { return false; }
-  bool ConnectSocket() override;
+  WalkResult Reach(const WalkPorts& walkPorts, const OverSocket& overSocket) override;
+  bool ReopenAtWorkingRate(const ReopenPort&) override { return true; }
+  std::optional<int> FailedWriteMessage() const override { return std::nullopt; }
+  bool ConnectsAtOnce(const std::vector<std::string>& btPorts) const override { return !btPorts.empty(); }
+  std::vector<std::string> OfferedPorts(const std::vector<std::string>& cp210Ports,
+                                        const std::vector<std::string>& btPorts,
+                                        const std::vector<std::string>& otherPorts) const override;
 
  private:
   bool Up() { return bluetooth_.IsConnected() != 0; }

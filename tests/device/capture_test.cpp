@@ -28,13 +28,13 @@ TEST_F(CaptureLogic, BluetoothWithoutABluetoothPortWaitsForStart) {
 TEST_F(CaptureLogic, ConnectOutcomesAndTheirMessages) {
   struct Case {
     const char* what;
-    std::function<void(testdevice::FakeOximeter&)> setup;
+    std::function<void(testdevice::SimLink&)> setup;
     int message;
   };
   const Case cases[] = {
       {"nothing answers", [](auto& d) { d.devicePort = "none"; }, 119},
-      {"counts rejected", [](auto& d) { d.countsHeader = {0x55, 0xAA, 0x01, 0xFF, 0xFE}; }, 122},
-      {"no data", [](auto& d) { d.announcedFrames = 0; }, 144},
+      {"counts rejected", [](auto& d) { d.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE}); }, 122},
+      {"no data", [](auto& d) { d.device.frame_count = 0; }, 144},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,7 +76,7 @@ TEST_F(CaptureLogic, ButtonsWhileDownloadingAndWhenFinished) {
 
 TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
   DeviceOnCp210(11);
-  std::vector<testdevice::Sample> night = testdevice::Night(5, 6);
+  oxisim::Samples night = testdevice::Night(5, 6);
   const auto last = testdevice::Night(127, 4, 70);
   night.insert(night.end(), last.begin(), last.end());
   dev.LoadSamples(night, 3);

@@ -15,7 +15,7 @@ class PortSearch : public CaptureRig {
  protected:
   void Run(const std::string& defaultCom) {
     if (!defaultCom.empty()) WriteSettings("[setup]\r\nDefaultCOM=" + defaultCom + "\r\n");
-    dev.frames.resize(3);
+    dev.device.frame_count = 3;
     Session().Search().m_strDefaultCom = device::ReadDefaultCom();
     session->Search().EnumeratePorts(ports);
     session->Search().ConnectDevice();
@@ -107,7 +107,7 @@ TEST_F(PortSearch, RejectedCountsEndTheSearchThere) {
   ports.names = {"CP210 USB to UART Bridge (COM3)", "CP210 USB to UART Bridge (COM4)"};
   dev.presentPorts = {"COM3", "COM4"};
   dev.devicePort = "COM3";
-  dev.countsHeader = {0x55, 0xAA, 0x01, 0xFF, 0xFE};
+  dev.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE});
   Run("");
   EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_SYNC_ERROR);
   EXPECT_EQ(Probed(), (std::vector<std::string>{"COM3"}));
@@ -116,8 +116,7 @@ TEST_F(PortSearch, RejectedCountsEndTheSearchThere) {
 
 TEST_F(PortSearch, CountsOfZeroMeanNoData) {
   DeviceOnCp210(2);
-  dev.frames.clear();
-  dev.announcedFrames = 0;
+  dev.device.frame_count = 0;
   Session().Search().EnumeratePorts(ports);
   session->Search().ConnectDevice();
   EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_NO_DATA);
@@ -125,7 +124,7 @@ TEST_F(PortSearch, CountsOfZeroMeanNoData) {
 
 TEST_F(PortSearch, InformationOfAnotherLengthMovesOnButKeepsTheModel) {
   DeviceOnCp210(3);
-  dev.infoLength = 29;
+  dev.device.replies[oxisim::kCmdDeviceInfo].announced = 29;
   Run("");
   EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_NO_DEVICE);
   EXPECT_EQ(recordings::g_deviceModel, 3);

@@ -1,4 +1,4 @@
-// The device-information and record-count exchanges against the scripted
+// The device-information and record-count exchanges against the simulator's
 // device: what is accepted, what is stored, resends and split replies.
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
     dev.Reset();
     pauses.noted.clear();
     OpenAtHandshake();
-    dev.infoLength = c.length;
-    dev.model = c.model;
-    dev.workingBaud = c.baud;
+    dev.device.replies[oxisim::kCmdDeviceInfo].announced = c.length;
+    dev.device.model = c.model;
+    dev.device.baud = c.baud;
     EXPECT_EQ(session->Search().ReadDeviceInfo(), c.accepted);
     EXPECT_EQ(recordings::g_deviceModel, c.model);
     EXPECT_EQ(device::g_deviceBaud, c.baud);
@@ -41,7 +41,7 @@ TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
 
 TEST_F(ConnectExchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
   OpenAtHandshake();
-  dev.answersInfo = false;
+  dev.device.replies[oxisim::kCmdDeviceInfo].silent_times = oxisim::kAlways;
   EXPECT_FALSE(session->Search().ReadDeviceInfo());
   EXPECT_EQ(dev.CountReceived(0xFD), 2);
   EXPECT_EQ(recordings::g_deviceModel, 0);
@@ -74,10 +74,10 @@ TEST_F(ConnectExchanges, CountsReplyHeaders) {
     session.reset();
     dev.Reset();
     OpenAtHandshake();
-    dev.countsHeader = c.head;
-    dev.frames.resize(7);
-    dev.secondCount = 300;
-    dev.thirdCount = 2;
+    dev.ReplyHeader(oxisim::kCmdRecordCounts, c.head);
+    dev.device.frame_count = 7;
+    dev.device.second_count = 300;
+    dev.device.third_count = 2;
     session->Search().RequestCounts();
     EXPECT_EQ(session->Search().m_nConnectState, c.state);
     if (c.state == device::CONNECT_OK) {
@@ -104,7 +104,9 @@ TEST_F(ConnectExchanges, CountsResendThatCannotBeSent) {
     shown_.shown.clear();
     recordings::g_linkMode = c.linkMode;
     OpenAtHandshake();
-    dev.countsResendFails = true;
+    // Silent to the counts request, and its resend cannot be written.
+    dev.device.replies[oxisim::kCmdRecordCounts].silent_times = oxisim::kAlways;
+    dev.failWritesOf[oxisim::kCmdRecordCounts] = 1;
     session->Search().RequestCounts();
     EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_SYNC_ERROR);
     EXPECT_EQ(ShownIds(), (std::vector<int>{133}));

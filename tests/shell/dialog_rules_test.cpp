@@ -213,7 +213,7 @@ TEST_F(OtherIdTest, LoadsThePatientRecordOnlyWhenItWasSaved) {
   Download(5, 1, 95);
   Download(6, 1, 96);
   recordings::g_patient = {};
-  recordings::g_patient.id = 5;
+  recordings::g_patient.id = 77;  // slot 5 holds a record that names another ID
   std::strcpy(recordings::g_patient.name, "Anna");
   recordings::g_patient.age = 41;
   ASSERT_TRUE(recordings::StorePatientRecord(patientFile, 5));
@@ -223,6 +223,7 @@ TEST_F(OtherIdTest, LoadsThePatientRecordOnlyWhenItWasSaved) {
 
   recordings::g_idInfoEntry[4].infoSaved = 1;  // ID 5's information was entered
   OpenOtherId(frame, 5, patientFile);
+  EXPECT_EQ(recordings::g_patient.id, 5);  // the slot's ID, which Save Info stores under
   EXPECT_STREQ(recordings::g_patient.name, "Anna");
   EXPECT_EQ(recordings::g_patient.age, 41);
 

@@ -209,12 +209,22 @@ TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
   OpenSavedData(path, frame, patientFile_);
   EXPECT_EQ(PatientBytes(), eve);
 
-  // Without a record for the ID the previous patient's fields stay under it.
-  std::filesystem::remove(patientFile_);
-  SetPatient(2, "Bob");
-  OpenSavedData(path, frame, patientFile_);
-  EXPECT_EQ(g_patient.id, 8);
-  EXPECT_STREQ(g_patient.name, "Bob");
+  // Without a record for the ID nothing of the patient shown before stays
+  // under it: not the name, the gender, the height or the weight.
+  WriteFile(path, EncodeSavedRecording(128, {}, "T"));
+  for (const bool fileThere : {true, false}) {
+    if (!fileThere) std::filesystem::remove(patientFile_);
+    ASSERT_EQ(std::filesystem::exists(patientFile_), fileThere);
+    SetPatient(2, "Bob");
+    g_patient.gender = 1;
+    g_patient.height = 999.0f;
+    g_patient.weight = 999.0f;
+    OpenSavedData(path, frame, patientFile_);
+    PatientRecord idOnly{};
+    idOnly.id = 128;
+    EXPECT_EQ(PatientBytes(), std::string(reinterpret_cast<const char*>(&idOnly), sizeof idOnly))
+        << (fileThere ? "slot never written" : "no patient file");
+  }
 }
 
 TEST_F(FileCommandsTest, AnOpenThatFailsOrIsCancelledChangesNothing) {
