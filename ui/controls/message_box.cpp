@@ -32,8 +32,8 @@ int WxMessageSink::Show(const platform::MessageRequest& request) {
     case platform::MsgIcon::Question: style |= wxICON_QUESTION; break;
     case platform::MsgIcon::Error: style |= wxICON_ERROR; break;
   }
-  wxMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text), wxString::FromUTF8(request.caption),
-                      style);
+  wxMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text),
+                      wxString::FromUTF8(request.caption), style);
   switch (box.ShowModal()) {
     case wxID_CANCEL: return platform::IDCANCEL;
     case wxID_YES: return platform::IDYES;

@@ -7,13 +7,13 @@
 
 #include <wx/dialog.h>
 
+#include "platform/messages.h"
+#include "tests/support/wx_test_main.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/progress.h"
 #include "ui/controls/resources.h"
 #include "ui/controls/set_roll_step.h"
-#include "platform/messages.h"
-#include "tests/support/wx_test_main.h"
 
 namespace {
 
