@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
+#include <gtk/gtk.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
+#include <wx/gtk/print.h>
 #include <wx/image.h>
 
 namespace {
@@ -27,6 +30,99 @@ void CViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* s
   *minPage = *maxPage = *selFrom = *selTo = 1;
 }
 
+namespace {
+
+// A GtkPageSetup owned here.
+struct PageSetupDeleter {
+  void operator()(GtkPageSetup* setup) const { g_object_unref(setup); }
+};
+using PageSetupPtr = std::unique_ptr<GtkPageSetup, PageSetupDeleter>;
+
+// The printer DC keeps its print data, and with it the toolkit's print
+// context of the running job, to itself.
+struct PrinterDcData : wxGtkPrinterDCImpl {
+  static wxPrintData& Of(wxGtkPrinterDCImpl& dc) { return (dc.*(&PrinterDcData::GetPrintData))(); }
+};
+
+// The page set-up of the page being printed on `dc`, or null when `dc` is no
+// printer DC of the toolkit. Owned by the toolkit.
+GtkPageSetup* PrintingPageSetup(wxDC& dc) {
+  auto* impl = dynamic_cast<wxGtkPrinterDCImpl*>(dc.GetImpl());
+  if (!impl) return nullptr;
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(PrinterDcData::Of(*impl).GetNativeData());
+  GtkPrintContext* context = native ? native->GetPrintContext() : nullptr;
+  return context ? gtk_print_context_get_page_setup(context) : nullptr;
+}
+
+// The page set-up the toolkit prints `data` with: its paper and orientation
+// with the paper's own margins, as the print dialog hands it to the job.
+PageSetupPtr PageSetupFor(wxPrintData data) {
+  data.ConvertToNative();
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+  if (!settings) return nullptr;
+  PageSetupPtr setup(gtk_page_setup_new());
+  gtk_page_setup_set_orientation(setup.get(), gtk_print_settings_get_orientation(settings));
+  if (GtkPaperSize* paper = gtk_print_settings_get_paper_size(settings)) {
+    gtk_page_setup_set_paper_size_and_default_margins(setup.get(), paper);
+    gtk_paper_size_free(paper);
+  }
+  return setup;
+}
+
+int ToUnits(double inches) { return static_cast<int>(std::lround(inches * kUnitsPerInch)); }
+
+// The printable area of `setup` in 1/96 inch from the corner of the sheet
+// as its picture is seen. The set-up keeps its margins as the paper has
+// them upright; turned, another margin lies at the picture's left and top.
+views::Rect PrintableAreaOf(GtkPageSetup* setup) {
+  const auto margin = [setup](auto get) { return get(setup, GTK_UNIT_INCH); };
+  double left = margin(gtk_page_setup_get_left_margin), top = margin(gtk_page_setup_get_top_margin);
+  switch (gtk_page_setup_get_orientation(setup)) {
+    case GTK_PAGE_ORIENTATION_PORTRAIT: break;
+    case GTK_PAGE_ORIENTATION_LANDSCAPE:
+      left = margin(gtk_page_setup_get_bottom_margin);
+      top = margin(gtk_page_setup_get_left_margin);
+      break;
+    case GTK_PAGE_ORIENTATION_REVERSE_PORTRAIT:
+      left = margin(gtk_page_setup_get_right_margin);
+      top = margin(gtk_page_setup_get_bottom_margin);
+      break;
+    case GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE:
+      left = margin(gtk_page_setup_get_top_margin);
+      top = margin(gtk_page_setup_get_right_margin);
+      break;
+  }
+  const int x = ToUnits(left), y = ToUnits(top);
+  return {x, y, x + ToUnits(gtk_page_setup_get_page_width(setup, GTK_UNIT_INCH)),
+          y + ToUnits(gtk_page_setup_get_page_height(setup, GTK_UNIT_INCH))};
+}
+
+// The toolkit puts a printer DC's origin at the printable area's corner;
+// the printer DC then moves it back by the set-up's left and top margins,
+// taken as they are whatever the orientation. In printer dots, the shift
+// that undoes that move.
+wxPoint PrinterDcShift(GtkPageSetup* setup, int ppiX, int ppiY) {
+  return {
+      static_cast<int>(std::lround(gtk_page_setup_get_left_margin(setup, GTK_UNIT_INCH) * ppiX)),
+      static_cast<int>(std::lround(gtk_page_setup_get_top_margin(setup, GTK_UNIT_INCH) * ppiY))};
+}
+
+}  // namespace
+
+views::Rect CViewPrintout::PrintableArea() const {
+  if (wxDC* dc = GetDC(); dc && !IsPreview()) {
+    if (GtkPageSetup* setup = PrintingPageSetup(*dc)) return PrintableAreaOf(setup);
+  }
+  if (IsPreview()) {
+    if (wxPrintPreviewBase* preview = GetPreview()) {
+      if (PageSetupPtr setup = PageSetupFor(preview->GetPrintDialogData().GetPrintData()))
+        return PrintableAreaOf(setup.get());
+    }
+  }
+  return PrintRect();
+}
+
 views::Rect CViewPrintout::PrintRect() const {
   int w = 0, h = 0, ppiX = 0, ppiY = 0;
   GetPageSizePixels(&w, &h);
@@ -39,19 +135,29 @@ views::Rect CViewPrintout::PrintRect() const {
 bool CViewPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (!dc || !drawPage_ || page != 1) return false;
-  const views::Rect rect = PrintRect();
-  if (rect.Width() <= 0 || rect.Height() <= 0) return false;
+  const views::Rect sheet = PrintRect();
+  const views::Rect area = PrintableArea();
+  if (sheet.Width() <= 0 || sheet.Height() <= 0 || area.Width() <= 0 || area.Height() <= 0)
+    return false;
   if (IsPreview()) {
-    // The preview draws the paper's page shrunk to its zoom.
-    FitThisSizeToPage(wxSize(rect.Width(), rect.Height()));
+    // The preview draws the paper's sheet shrunk to its zoom, the picture
+    // where the printer puts it.
+    FitThisSizeToPage(wxSize(sheet.Width(), sheet.Height()));
+    double scaleX = 1, scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    dc->SetDeviceOrigin(static_cast<int>(std::lround(area.left * scaleX)),
+                        static_cast<int>(std::lround(area.top * scaleY)));
   } else {
-    // One unit is 1/96 inch on paper.
+    // One unit is 1/96 inch on paper, counted from the printable area's
+    // corner.
     int ppiX = 0, ppiY = 0;
     GetPPIPrinter(&ppiX, &ppiY);
     dc->SetUserScale(double(ppiX) / kUnitsPerInch, double(ppiY) / kUnitsPerInch);
+    GtkPageSetup* printing = PrintingPageSetup(*dc);
+    const wxPoint shift = printing ? PrinterDcShift(printing, ppiX, ppiY) : wxPoint(0, 0);
+    dc->SetDeviceOrigin(shift.x, shift.y);
   }
-  dc->SetDeviceOrigin(0, 0);
-  drawPage_(*dc, rect);
+  drawPage_(*dc, views::Rect{0, 0, area.Width(), area.Height()});
   return true;
 }
 

@@ -21,8 +21,13 @@ class CViewPrintout : public wxPrintout {
   bool OnPrintPage(int page) override;
 
   // The page in 1/96 inch: the printer's page size in its pixels, turned to
-  // 96 per inch. Used as the drawing rectangle of the printed picture.
+  // 96 per inch.
   views::Rect PrintRect() const;
+
+  // Where the printer can print on that page, in 1/96 inch from the sheet's
+  // corner: the page less the toolkit's margins of the paper. The whole page
+  // when the DC is no printer of the toolkit and no preview.
+  views::Rect PrintableArea() const;
 
  private:
   DrawPage drawPage_;

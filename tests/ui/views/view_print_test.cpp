@@ -1,6 +1,7 @@
 // The printed page: the application's print settings, the page in the
 // print preview's image and a page printed to a PDF file.
 #include "tests/ui/views/preview_frame.h"
+#include "tests/ui/views/print_dialog.h"
 #include "tests/ui/views/view_fixture.h"
 
 #include <cstdio>
@@ -11,7 +12,9 @@
 #include <gtk/gtk.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
+#include <wx/utils.h>
 
 #include "ui/views/printout.h"
 #include "views/table_layout.h"
@@ -66,7 +69,7 @@ TEST_F(ViewPrintTest, PrintingKeepsA4LandscapeAndQuality600InTheApplicationsPrin
 }
 
 // The framework's preview frame, opened by the menu command, paints the page
-// at its zoom: the picture laid out on the paper's own rectangle.
+// at its zoom: the picture laid out on the paper's printable area.
 TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
   CQV410TrendView& view = ShowTrend();
   Command(app::cmd::kPrintPreview);
@@ -89,11 +92,10 @@ TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
   frame->Close(true);
   testsupport::Pump();
 
-  // A4 landscape at 600 dots per inch is 1122 by 793 units of 1/96 inch
-  // (the toolkit's preview rounds the page's dots down by a few).
-  EXPECT_NEAR(t.m_rcDraw.Width(), 1122, 1);
-  EXPECT_NEAR(t.m_rcDraw.Height(), 793, 1);
-  EXPECT_EQ(t.m_nSamplesPerScreen, 960);
+  // The printable area of A4 landscape is 1045 by 746 units of 1/96 inch.
+  EXPECT_NEAR(t.m_rcDraw.Width(), 1045, 1);
+  EXPECT_NEAR(t.m_rcDraw.Height(), 746, 1);
+  EXPECT_EQ(t.m_nSamplesPerScreen, 900);
   // The page is where the view's background colour is; probes scale with it.
   int left = size.x, top = size.y, right = -1;
   for (int y = 0; y < size.y; ++y)
@@ -293,6 +295,158 @@ TEST_F(ViewPrintTest, TableAndReportPrintToAnA4LandscapePdfPage) {
          at = pdf.find("/Type /Page", at + 1))
       pages += pdf.compare(at, 12, "/Type /Pages") != 0;
     EXPECT_EQ(pages, 1);
+  }
+}
+
+// The sheet of a PDF file read back at 96 dots per inch, one pixel a unit
+// of the views' page.
+wxImage ReadBackPage(const std::string& pdf) {
+  const std::string prefix = pdf.substr(0, pdf.size() - 4);
+  const char* const argv[] = {"pdftoppm",    "-png",      "-r",           "96",
+                              "-singlefile", pdf.c_str(), prefix.c_str(), nullptr};
+  if (wxExecute(argv, wxEXEC_BLOCK) != 0) return {};
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  return wxImage(prefix + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// The box of the pixels of `area` that are not the paper's white: where the
+// picture lies.
+wxRect PictureIn(const wxImage& image, const wxRect& area) {
+  int left = area.GetRight() + 1, top = area.GetBottom() + 1, right = area.x - 1,
+      bottom = area.y - 1;
+  for (int y = area.y; y <= area.GetBottom(); ++y)
+    for (int x = area.x; x <= area.GetRight(); ++x) {
+      const Colour c = PixelAt(image, x, y);
+      if (c.r < 245 || c.g < 245 || c.b < 245) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+    }
+  return right < left ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// The report leaves its page's edges white: its picture lies inside.
+void ExpectInside(const wxRect& got, const views::Rect& want) {
+  EXPECT_GE(got.x, want.left);
+  EXPECT_GE(got.y, want.top);
+  EXPECT_LE(got.GetRight() + 1, want.right);
+  EXPECT_LE(got.GetBottom() + 1, want.bottom);
+}
+
+void ExpectNearRect(const wxRect& got, const views::Rect& want, int slack) {
+  EXPECT_NEAR(got.x, want.left, slack);
+  EXPECT_NEAR(got.y, want.top, slack);
+  EXPECT_NEAR(got.GetRight() + 1, want.right, slack);
+  EXPECT_NEAR(got.GetBottom() + 1, want.bottom, slack);
+}
+
+// The toolkit's A4 leaves a quarter inch at three edges of the upright sheet
+// and 0.56 inch at its foot, which lies at the left of a landscape sheet. In
+// 1/96 inch from the sheet's corner:
+constexpr views::Rect kLandscapePrintable{54, 24, 54 + 1045, 24 + 746};
+constexpr views::Rect kPortraitPrintable{24, 24, 24 + 746, 24 + 1045};
+
+class ViewPaperTest : public ViewPrintTest {
+ protected:
+  // The application's print data set for the file printer and a new PDF
+  // file, which the print dialog then opens on; the file's path.
+  std::string ChoosePdf(const std::string& name) {
+    wxPrintData& data = wxDocManager::GetDocumentManager()->GetPageSetupDialogData().GetPrintData();
+    data.SetPrinterName("Print to File");
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    const std::string path = (workDir.path() / name).string();
+    if (native) ChooseFilePrinter(native->GetPrintConfig(), "file://" + path);
+    AnswerPrintDialog();
+    return path;
+  }
+  // The sheet once the file is written whole.
+  static wxImage PrintedSheet(const std::string& path) {
+    testsupport::PumpUntil([&] { return ReadAll(path).find("%%EOF") != std::string::npos; });
+    return ReadBackPage(path);
+  }
+};
+
+// What the print command sends to paper is the view's whole picture, laid
+// out on the printable area and placed on it: no part falls off the sheet.
+TEST_F(ViewPaperTest, PrintCommandPutsTheWholePictureOnThePrintableArea) {
+  MakeRecording(5000);
+  const struct {
+    void (app::FrameCommands::*show)();
+    const char* name;
+    bool coloursItsEdges;  // else white at the page's edges
+  } views[] = {{&app::FrameCommands::OnShowTrend, "trend", true},
+               {&app::FrameCommands::OnShowTable, "table", true},
+               {&app::FrameCommands::OnShowAnalysis, "report", false}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.name);
+    Show(v.show);
+    const std::string path = ChoosePdf(std::string(v.name) + ".pdf");
+    Command(app::cmd::kPrint);
+    const wxImage sheet = PrintedSheet(path);
+    ASSERT_TRUE(sheet.IsOk());
+    EXPECT_NEAR(sheet.GetWidth(), 1122, 1);
+    EXPECT_NEAR(sheet.GetHeight(), 793, 1);
+    EXPECT_EQ(dynamic_cast<CQV410ViewBase&>(*CurrentView()).m_rcPrint,
+              (views::Rect{0, 0, kLandscapePrintable.Width(), kLandscapePrintable.Height()}));
+    const wxRect picture = PictureIn(sheet, wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight()));
+    if (v.coloursItsEdges) {
+      ExpectNearRect(picture, kLandscapePrintable, 2);
+    } else {
+      ExpectInside(picture, kLandscapePrintable);
+      // Its grids and time axis reach within an inch of the area's right.
+      EXPECT_GT(picture.GetRight() + 1, kLandscapePrintable.right - 96);
+    }
+  }
+}
+
+// A portrait sheet gets its own printable area, the picture laid out on it.
+TEST_F(ViewPaperTest, PortraitPaperGetsThePictureOnItsPrintableArea) {
+  MakeRecording(5000);
+  Show(&app::FrameCommands::OnShowTable);
+  std::unique_ptr<wxPrintout> printout(Table().OnCreatePrintout());
+  const std::string path = ChoosePdf("portrait.pdf");
+  wxPrintDialogData dialogData(
+      wxDocManager::GetDocumentManager()->GetPageSetupDialogData().GetPrintData());
+  dialogData.GetPrintData().SetOrientation(wxPORTRAIT);
+  wxPrinter printer(&dialogData);
+  ASSERT_TRUE(printer.Print(&Frame(), printout.get(), true));
+  const wxImage sheet = PrintedSheet(path);
+  ASSERT_TRUE(sheet.IsOk());
+  EXPECT_NEAR(sheet.GetWidth(), 793, 1);
+  EXPECT_NEAR(sheet.GetHeight(), 1122, 1);
+  EXPECT_EQ(Table().m_rcPrint,
+            (views::Rect{0, 0, kPortraitPrintable.Width(), kPortraitPrintable.Height()}));
+  ExpectNearRect(PictureIn(sheet, wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight())),
+                 kPortraitPrintable, 2);
+}
+
+// The preview shows the sheet as the paper gets it: the picture on the
+// printable area, the margins blank.
+TEST_F(ViewPaperTest, PreviewPlacesThePictureWhereThePaperHasIt) {
+  MakeRecording(5000);
+  for (const auto& show : {&app::FrameCommands::OnShowTrend, &app::FrameCommands::OnShowTable}) {
+    Show(show);
+    Command(app::cmd::kPrintPreview);
+    wxPreviewFrame* frame = OpenPreview();
+    ASSERT_NE(frame, nullptr);
+    wxPrintPreviewBase* preview = PreviewOf::Get(frame);
+    ASSERT_NE(preview, nullptr);
+    const PreviewPicture p = PaintPreview(*preview, 100);
+    frame->Close(true);
+    testsupport::PumpUntil([] { return ShownPreviewFrame() == nullptr; });
+    ASSERT_TRUE(p.image.IsOk());
+    ASSERT_GT(p.paper.width, 800);
+    // The preview's sheet in the paper's units, inside the sheet's outline.
+    const wxRect picture = PictureIn(p.image, wxRect(p.paper).Deflate(2));
+    const double scale = 1122.0 / p.paper.width;
+    const wxRect inUnits(wxPoint(int((picture.x - p.paper.x) * scale + 0.5),
+                                 int((picture.y - p.paper.y) * scale + 0.5)),
+                         wxPoint(int((picture.GetRight() + 1 - p.paper.x) * scale + 0.5) - 1,
+                                 int((picture.GetBottom() + 1 - p.paper.y) * scale + 0.5) - 1));
+    ExpectNearRect(inUnits, kLandscapePrintable, 3);
   }
 }
 
