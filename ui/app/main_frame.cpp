@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -67,6 +68,8 @@ bool CMainFrame::OnCreate(int splashMs) {
     CallAfter([this] { OnDeviceChange(app::kDeviceArrival); });
   });
   LayoutBackground();
+  UpdateTabStrip();
+  FocusBackground();
   return true;
 }
 
@@ -156,6 +159,7 @@ void CMainFrame::BindCommands() {
     // Child frames are destroyed after their close returns: the background
     // follows once things settle.
     UpdateBackground();
+    UpdateTabStrip();
     UpdateLockIndicators();
     UpdateCaption();
   });
@@ -235,7 +239,48 @@ void CMainFrame::UpdateBackground() {
   if (!anyDocument) {
     LayoutBackground();
     m_wndMdiClient->Raise();
+    FocusBackground();
   }
+}
+
+void CMainFrame::FocusBackground() {
+  // The accelerator table is asked only from the window that has the focus
+  // up to the frame. With no view left, the focus would rest nowhere, so
+  // Ctrl+O would do nothing until the user clicked into the client area.
+  if (m_wndMdiClient && m_wndMdiClient->IsShown()) m_wndMdiClient->SetFocus();
+}
+
+void CMainFrame::UpdateTabStrip() {
+  // The views' client window is the toolkit's notebook: its strip of tabs
+  // shows only while there is more than one window to choose from.
+  wxWindow* views = GetClientWindow();
+  if (!views || !GTK_IS_NOTEBOOK(views->GetHandle())) return;
+  auto* notebook = GTK_NOTEBOOK(views->GetHandle());
+  const bool show = gtk_notebook_get_n_pages(notebook) > 1;
+  if (gtk_notebook_get_show_tabs(notebook) != show) gtk_notebook_set_show_tabs(notebook, show);
+  if (!show) return;
+  // A window opened from a file carries its name. The one the Mode commands
+  // opened is untitled and keeps no name of its own (the caption adds none
+  // for it); its tab reads what it shows, as the Mode menu names it.
+  for (wxDocument* doc : m_docManager->GetDocumentsVector()) {
+    for (wxView* view : doc->GetViewsVector()) {
+      wxWindow* child = view->GetFrame();
+      if (!child || !child->GetHandle()) continue;
+      GtkWidget* tab = gtk_notebook_get_tab_label(notebook, child->GetHandle());
+      if (!tab || !GTK_IS_LABEL(tab)) continue;
+      const wxString name = child->GetLabel().empty() ? ModeName() : child->GetLabel();
+      if (wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(tab))) != name)
+        gtk_label_set_text(GTK_LABEL(tab), name.utf8_str());
+    }
+  }
+}
+
+wxString CMainFrame::ModeName() const {
+  // The Mode items of display modes 1, 2 and 3.
+  constexpr int kModeItems[] = {cmd::kShowTrend, cmd::kShowTable, cmd::kShowAnalysis};
+  const wxMenuBar* menus = GetMenuBar();
+  if (!menus || m_nViewMode < 1 || m_nViewMode > 3) return wxString();
+  return wxMenuItem::GetLabelText(menus->GetLabel(cmd::WinId(kModeItems[m_nViewMode - 1])));
 }
 
 void CMainFrame::LayoutBackground() {

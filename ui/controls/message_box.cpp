@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/toplevel.h>
 
 namespace app {
@@ -32,7 +33,9 @@ int WxMessageSink::Show(const platform::MessageRequest& request) {
     case platform::MsgIcon::Question: style |= wxICON_QUESTION; break;
     case platform::MsgIcon::Error: style |= wxICON_ERROR; break;
   }
-  wxMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text), wxString::FromUTF8(request.caption),
+  // The toolkit's own box on GTK 3 draws no icon for any kind of message;
+  // the generic one draws the icon of its kind beside the text.
+  wxGenericMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text), wxString::FromUTF8(request.caption),
                       style);
   switch (box.ShowModal()) {
     case wxID_CANCEL: return platform::IDCANCEL;

@@ -484,6 +484,23 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
   EXPECT_EQ(dialog.m_strTitle, std::string(60, 'T'));
 }
 
+// Typing at once replaces the title, as in every text field a dialog opens on.
+TEST_F(ModifyTitleTest, OpensWithTheTitleSelectedInItsFocusedField) {
+  dialog.m_strTitle = "Report Title";
+  long from = -1, to = -1;
+  wxWindow* focus = nullptr;
+  testsupport::WhenModal(&dialog, [&] {
+    testsupport::Pump();
+    focus = wxWindow::FindFocus();
+    dialog.m_editTitle->GetSelection(&from, &to);
+    dialog.EndModal(wxID_CANCEL);
+  });
+  dialog.ShowModal();
+  EXPECT_EQ(focus, dialog.m_editTitle);
+  EXPECT_EQ(from, 0);
+  EXPECT_EQ(to, 12);
+}
+
 TEST_F(ModifyTitleTest, LeavingAShortTitleSaysNothingAndOkTakesIt) {
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetValue("Sleep study");
