@@ -26,15 +26,14 @@ bool CModifyTitle::Create(wxWindow* parent) {
     event.Skip();
   });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
-  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
-    event.Skip();
-    // The dialog opens on the title selected, so typing replaces it; once
-    // shown, as the toolkit moves the focus when the window maps.
-    CallAfter([this] {
-      m_editTitle->SetFocus();
-      m_editTitle->SelectAll();
-    });
-  });
+  return true;
+}
+
+bool CModifyTitle::TransferDataToWindow() {
+  ToControls();
+  // The dialog opens on the title selected, so typing replaces it.
+  m_editTitle->SetFocus();
+  m_editTitle->SelectAll();
   return true;
 }
 

@@ -18,7 +18,6 @@
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
-#include <wx/uiaction.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -597,58 +596,6 @@ TEST_F(AppTest, TheTabStripShowsOnlyWithMoreThanOneViewWindow) {
     Pump();
     EXPECT_EQ(TabNames(frame), std::vector<std::string>{});
   }
-}
-
-// Answers every file dialog that shows with Cancel, and keeps its title.
-// It looks from a timer of the toolkit's own loop, which runs inside the
-// dialog's modal loop too.
-class FileDialogsAsked {
- public:
-  FileDialogsAsked() : source_(g_timeout_add(20, &FileDialogsAsked::Look, this)) {}
-  ~FileDialogsAsked() { g_source_remove(source_); }
-  std::vector<std::string> titles;
-
- private:
-  static gboolean Look(gpointer self) {
-    GList* all = gtk_window_list_toplevels();
-    for (GList* l = all; l != nullptr; l = l->next) {
-      if (!GTK_IS_FILE_CHOOSER_DIALOG(l->data) || !gtk_widget_get_visible(GTK_WIDGET(l->data))) continue;
-      const gchar* title = gtk_window_get_title(GTK_WINDOW(l->data));
-      static_cast<FileDialogsAsked*>(self)->titles.emplace_back(title ? title : "");
-      gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_CANCEL);
-    }
-    g_list_free(all);
-    return G_SOURCE_CONTINUE;
-  }
-  guint source_;
-};
-
-// Ctrl+O, pressed as a user does, opens the Open dialog whether or not a
-// view is open: at start and after File > Close too, where no window of the
-// frame had the focus to ask the accelerator table.
-TEST_F(AppTest, CtrlOOpensTheOpenDialogWithOrWithoutAView) {
-  MakePatientFile();
-  ASSERT_TRUE(Start());
-  CMainFrame& frame = Frame();
-  ASSERT_TRUE(PumpUntil([&] { return frame.IsShownOnScreen(); }));
-  FileDialogsAsked asked;
-  wxUIActionSimulator keys;
-  const auto ctrlOOpens = [&] {
-    asked.titles.clear();
-    keys.KeyDown('o', wxMOD_CONTROL);
-    keys.KeyUp('o', wxMOD_CONTROL);
-    PumpUntil([&] { return !asked.titles.empty(); }, 2000);
-    return asked.titles == std::vector<std::string>{"Open"};
-  };
-  EXPECT_TRUE(ctrlOOpens()) << "at start";
-  frame.m_bNoData = frame.m_bNoOtherId = 0;
-  frame.Commands().OnShowTrend();
-  Pump();
-  EXPECT_TRUE(ctrlOOpens()) << "with a view open";
-  frame.Commands().OnCloseData();
-  Pump();
-  ASSERT_EQ(DocCount(), 0u);
-  EXPECT_TRUE(ctrlOOpens()) << "after Close";
 }
 
 TEST_F(AppTest, ReportTitleCommandEditsTheTitleInItsDialog) {

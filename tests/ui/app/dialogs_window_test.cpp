@@ -464,9 +464,9 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
   testsupport::WhenModal(&dialog, [&] {
     EXPECT_EQ(dialog.m_editTitle->GetValue(), "Report Title");
     dialog.m_editTitle->SetValue(typed);
-    wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_editTitle->GetId());
-    leave.SetEventObject(dialog.m_editTitle);
-    dialog.m_editTitle->GetEventHandler()->ProcessEvent(leave);
+    // The field has the focus from the start: leaving it moves the focus away.
+    dialog.FindWindow(wxID_OK)->SetFocus();
+    testsupport::Pump();
     EXPECT_EQ(dialog.m_editTitle->GetValue(), std::string(60, 'T'));
     long from = 0, to = 0;
     dialog.m_editTitle->GetSelection(&from, &to);
