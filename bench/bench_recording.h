@@ -13,6 +13,7 @@
 
 #include "recordings/file_io.h"
 #include "recordings/model.h"
+#include "tests/support/made_up_recording.h"
 
 namespace bench {
 
@@ -25,21 +26,13 @@ inline double Seconds(Clock::duration d) { return std::chrono::duration<double>(
 // rise to 95 every seven, so the analysis and the views meet events all
 // night long and the texts of the exports vary in length as real ones do.
 inline void FillRecording(int count) {
-  using recordings::g_samples;
-  recordings::g_sampleCount = count;
-  for (int i = 0; i < count; ++i) {
-    recordings::SampleRecord& s = g_samples[i];
-    s = recordings::SampleRecord{};
-    s.id = 1;
-    s.year = 24;
-    s.month = 5;
-    s.day = static_cast<std::uint8_t>(1 + i / 86400);
-    s.hour = static_cast<std::uint8_t>(i / 3600 % 24);
-    s.minute = static_cast<std::uint8_t>(i / 60 % 60);
-    s.second = static_cast<std::uint8_t>(i % 60);
-    s.spo2 = static_cast<std::uint8_t>(i % 300 < 20 ? 88 + i % 3 : 97 - i % 2);
-    s.pulse = static_cast<std::uint8_t>(i % 420 < 12 ? 95 - i % 4 : 72 + i % 3);
-  }
+  const testsupport::MadeUpRecording night{
+      .id = 1,
+      .start = {2024, 5, 1},
+      .spo2 = {.usual = {97, 2, -1}, .every = 300, .length = 20, .during = {88, 3}},
+      .pulse = {.usual = {72, 3}, .every = 420, .length = 12, .during = {95, 4, -1}},
+  };
+  night.MakeCurrent(count);
 }
 
 // The sums of the work's and the floor's times over the iterations of one

@@ -1,6 +1,8 @@
 // The download against the simulator and the frame parser, each against the
 // floor of its work, measured side by side in one run; and the peak resident
-// memory a one-ID download of the largest recording adds to the idle program.
+// memory a one-ID download of the largest recording adds to this process,
+// which runs the capture logic without windows (the program's own idle
+// memory, mostly its GUI libraries, is no part of it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,7 +57,8 @@ class NoView final : public device::CaptureView {
   void AddIdLine(const std::string&) override { ++lines; }
   int SelectedIdLine() override { return 0; }
   void CloseData() override {}
-  void DataListed() override {}
+  bool NothingShown() override { return true; }
+  void SetDataFlags(const device::DataFlags&) override {}
   void EndWithTrend() override {}
   void EndCancelled() override {}
   int lines = 0;
@@ -146,8 +149,9 @@ double PeakResidentMb() {
   return 0;
 }
 
-// 518,400 samples of one ID downloaded and taken with "Done", against the
-// program idle (the simulator's own copy of the night is counted in both).
+// 518,400 samples of one ID downloaded and taken with "Done", against this
+// process before the download (the simulator's own copy of the night is
+// counted in both).
 // The peak only grows, so this runs before anything else of the run.
 void PeakMemoryOfTheLargestDownload(benchmark::State& state) {
   const auto device =

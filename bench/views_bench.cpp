@@ -80,11 +80,11 @@ void TablePage(benchmark::State& state) {
   Picture first;
   {
     views::WxCanvas canvas(first.dc, first.fonts);
-    table.Draw(canvas, kClient, false, views::table::kTableMode, results);
+    table.Draw(canvas, kClient, false, views::ViewMode::Table, results);
   }
   g_curPage = table.m_nPageCount / 2;
   PaintAgainstFill(state, [&](views::Canvas& c) {
-    table.Draw(c, kClient, false, views::table::kTableMode, results);
+    table.Draw(c, kClient, false, views::ViewMode::Table, results);
   });
 }
 BENCHMARK(TablePage)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -96,7 +96,7 @@ void ReportPage(benchmark::State& state) {
   AnalyseRecording(results);
   g_curPage = 0;
   PaintAgainstFill(state, [&](views::Canvas& c) {
-    table.Draw(c, kClient, false, views::table::kReportMode, results);
+    table.Draw(c, kClient, false, views::ViewMode::Report, results);
   });
 }
 BENCHMARK(ReportPage)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -41,12 +41,12 @@ int IdOfLine(std::string line) {
 
 CaptureSession::CaptureSession(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
                                CaptureView& view, DownloadSink& sink)
-    : DeviceSearch(com, bluetooth, pauses), m_view(view), m_sink(sink) {}
+    : m_view(view), m_sink(sink), m_search(com, bluetooth, pauses, *this) {}
 
 CaptureSession::~CaptureSession() {
   // The workers end before the port goes: they may be using it.
   EndWorkers();
-  if (m_com.IsOpen()) m_com.Close();
+  if (m_search.m_com.IsOpen()) m_search.m_com.Close();
 }
 
 template <typename Change>
@@ -56,9 +56,9 @@ void CaptureSession::ChangeButtons(Change change) {
 }
 
 bool CaptureSession::OnInitDialog(const PortEnumerator& ports) {
-  m_strDefaultCom = ReadDefaultCom();
-  EnumeratePorts(ports);
-  if (!Link::IsSerial() && m_btPorts.empty()) return false;
+  m_search.m_strDefaultCom = ReadDefaultCom();
+  m_search.EnumeratePorts(ports);
+  if (!m_search.GetLink().ConnectsAtOnce(m_search.m_btPorts)) return false;
   OnStart();
   return true;
 }
@@ -71,9 +71,9 @@ void CaptureSession::OnStart() {
   ChangeButtons([](CaptureButtons& b) { b.deleteData = b.setDateAndTime = b.start = false; });
   recordings::ResetRecordingModel();
   m_view.CloseData();
-  ConnectDevice();
+  m_search.ConnectDevice();
   const auto enableIdle = [](CaptureButtons& b) { b.deleteData = b.setDateAndTime = b.start = true; };
-  switch (m_nConnectState) {
+  switch (m_search.m_nConnectState) {
     case CONNECT_SYNC_ERROR:
       ChangeButtons(enableIdle);
       platform::MessageBoxId(res::str::kMsgSyncError);
@@ -89,11 +89,11 @@ void CaptureSession::OnStart() {
       break;
     case CONNECT_OK: {
       ChangeButtons([](CaptureButtons& b) { b.stop = true; });
-      GetPauses().Sleep(kStartDownloadPause);
+      m_search.GetPauses().Sleep(kStartDownloadPause);
       StartDownload();
       // Shown while the download runs; its events are handled meanwhile.
       const platform::StringTable& strings = platform::AppStrings();
-      platform::MessageBoxText(strings.Get(res::str::kMsgConnectSucceeded) + Format(" %d ", m_nTotalCount) +
+      platform::MessageBoxText(strings.Get(res::str::kMsgConnectSucceeded) + Format(" %d ", m_search.m_nTotalCount) +
                                strings.Get(res::str::kTextFrames));
       break;
     }
@@ -117,7 +117,7 @@ void CaptureSession::CountsAccepted(int framesToRead) { m_view.SetProgressRange(
 void CaptureSession::StartDownload() {
   EndWorkers();
   m_nLiveDownload = ++m_nDownloads;
-  m_download = std::make_unique<DownloadThreads>(*this, *this, m_sink, m_nLiveDownload);
+  m_download = std::make_unique<DownloadThreads>(m_search, m_parser, m_sink, m_nLiveDownload);
 }
 
 void CaptureSession::EndWorkers() {
@@ -152,7 +152,7 @@ void CaptureSession::OnDownloadFinished(int endMessageId) {
     listed = true;
   }
   if (listed) {
-    m_view.DataListed();
+    m_view.SetDataFlags(kDataListedFlags);
     ChangeButtons([](CaptureButtons& b) { b.deleteData = true; });
   }
   ChangeButtons([](CaptureButtons& b) { b.startText = res::str::kTextDone; });
@@ -165,26 +165,27 @@ void CaptureSession::OnDownloadFinished(int endMessageId) {
 
 void CaptureSession::ClearConnection() {
   std::memset(recordings::g_samples, 0, sizeof recordings::g_samples);
-  m_nFramesToRead = m_nThirdCount = m_nSecondCount = m_nTotalCount = 0;
-  m_nConnectState = CONNECT_SYNC_ERROR;
-  FrameParser::Clear();
+  m_search.m_nFramesToRead = m_search.m_nThirdCount = m_search.m_nSecondCount = m_search.m_nTotalCount = 0;
+  m_search.m_nConnectState = CONNECT_SYNC_ERROR;
+  m_parser.Clear();
 }
 
 void CaptureSession::OnStop() {
   EndWorkers();
-  Pauses& pauses = GetPauses();
+  Pauses& pauses = m_search.GetPauses();
+  Link& link = m_search.GetLink();
   pauses.Sleep(kStopFirstPause);
   const Packet stop = MakePacket(CMD_STOP, 0, 0);
-  GetLink().Send(stop);
+  link.Send(stop);
   pauses.Sleep(kStopRepeatPause);
-  GetLink().Send(stop);
+  link.Send(stop);
   pauses.Sleep(kStopDrainPause);
-  DrainInput();
+  m_search.DrainInput();
   ChangeButtons([](CaptureButtons& b) {
     b.stop = false;
     b.start = b.deleteData = b.setDateAndTime = true;
   });
-  if (m_com.IsOpen()) m_com.Close();
+  if (m_search.m_com.IsOpen()) m_search.m_com.Close();
   ClearConnection();
   m_view.SetProgress(0);
 }
@@ -192,12 +193,13 @@ void CaptureSession::OnStop() {
 void CaptureSession::OnCancelButton() {
   if (m_buttons.startText == res::str::kTextStart && !m_buttons.start) {
     OnStop();
-  } else if (m_com.IsOpen()) {
-    m_com.Close();
+  } else if (m_search.m_com.IsOpen()) {
+    m_search.m_com.Close();
   }
-  recordings::g_linkMode = 1;
+  SelectLinkMode(LinkMode::Serial);
   EndWorkers();
   ClearConnection();
+  if (m_view.NothingShown()) m_view.SetDataFlags(kNothingShownFlags);
   m_view.EndCancelled();
 }
 
@@ -209,12 +211,7 @@ std::vector<std::string> CaptureSession::PortComboNames() const {
       if (!name.empty()) names.push_back(std::move(name));
     }
   };
-  if (Link::IsSerial()) {
-    add(m_cp210Ports);
-    add(m_otherPorts);
-  } else {
-    add(m_btPorts);
-  }
+  add(m_search.GetLink().OfferedPorts(m_search.m_cp210Ports, m_search.m_btPorts, m_search.m_otherPorts));
   std::sort(names.begin(), names.end());
   return names;
 }

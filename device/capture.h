@@ -29,6 +29,16 @@ enum CaptureControl : int {
   kSetDateAndTimeButton = 1043,
 };
 
+// The main frame's m_bNoData and m_bNoOtherId as the capture sets them: both
+// cleared once IDs were listed; both set by a Cancel while nothing is shown.
+struct DataFlags {
+  int noData = 1;
+  int noOtherId = 1;
+  bool operator==(const DataFlags&) const = default;
+};
+inline constexpr DataFlags kDataListedFlags{0, 0};
+inline constexpr DataFlags kNothingShownFlags{1, 1};
+
 struct CaptureButtons {
   bool start = true;
   bool stop = false;
@@ -50,22 +60,28 @@ class CaptureView {
   virtual int SelectedIdLine() = 0;
   // The main frame's OnCloseData: all documents close, no data, display mode 0.
   virtual void CloseData() = 0;
-  // IDs were listed: the main frame clears its no-data and no-other-ID flags.
-  virtual void DataListed() = 0;
+  // Whether the main frame shows no view (its display mode m_nViewMode is none).
+  virtual bool NothingShown() = 0;
+  // The main frame's no-data and no-other-ID flags take these values.
+  virtual void SetDataFlags(const DataFlags& flags) = 0;
   // "Done": close all documents, open the trend (display mode 1), end with IDOK.
   virtual void EndWithTrend() = 0;
-  // Cancel: with display mode 0 the main frame's no-data and no-other-ID
-  // flags are set; the dialog ends with IDCANCEL.
+  // Cancel: the dialog ends with IDCANCEL.
   virtual void EndCancelled() = 0;
 };
 
-class CaptureSession : public DeviceSearch, public FrameParser {
+// One capture dialog's connection: the search (with its exchanges and the
+// link chosen when the dialog opened), the frame parser the download feeds,
+// and the download while it runs.
+class CaptureSession final : private ConnectionOwner {
  public:
   // Everything given in must outlive the session.
   CaptureSession(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses, CaptureView& view,
                  DownloadSink& sink);
   // Ends the workers, then closes the port.
-  ~CaptureSession() override;
+  ~CaptureSession();
+  CaptureSession(const CaptureSession&) = delete;
+  CaptureSession& operator=(const CaptureSession&) = delete;
 
   // Reads DefaultCOM and the present ports, then starts at once, except in
   // Bluetooth mode without a Bluetooth port: false, waiting for Start.
@@ -83,14 +99,15 @@ class CaptureSession : public DeviceSearch, public FrameParser {
   std::vector<std::string> PortComboNames() const;
   void OnPortSelChange(const std::string& port);
 
-  const CaptureButtons& Buttons() const { return m_buttons; }
   const std::vector<std::string>& IdLines() const { return m_idLines; }
   bool Downloading() const { return m_download != nullptr; }
 
- protected:
-  void CountsAccepted(int framesToRead) override;
+  // The search, its exchanges and its ports: the device commands run on it.
+  DeviceSearch& Search() { return m_search; }
+  FrameParser& Parser() { return m_parser; }
 
  private:
+  void CountsAccepted(int framesToRead) override;
   void StartDownload();
   void OnDownloadFinished(int endMessageId);
   void TakeSelectedId();
@@ -101,6 +118,8 @@ class CaptureSession : public DeviceSearch, public FrameParser {
 
   CaptureView& m_view;
   DownloadSink& m_sink;
+  DeviceSearch m_search;
+  FrameParser m_parser;
   CaptureButtons m_buttons;
   std::vector<std::string> m_idLines;  // m_idList: filled once, never emptied
   std::unique_ptr<DownloadThreads> m_download;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/bytes.h"
 #include "platform/messages.h"
 #include "recordings/settings.h"
 #include "res/ids.h"
@@ -39,13 +40,26 @@ std::optional<std::uint32_t> PackedDateTime(const DateTimeFields& when) {
          field(when.hour, 15) | field(when.minute, 20) | field(when.second, 26);
 }
 
+bool ClockHoldsDate(int year, int month, int day) {
+  return PackedDateTime({year, month, day, 0, 0, 0}).has_value();
+}
+
 PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
-  return {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
-          static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24)};
+  PackedBytes bytes{};
+  platform::StoreLe32(bytes.data(), packed);
+  return bytes;
 }
 
 DeviceCommands::DeviceCommands(DeviceSearch& session, Pauses& ackPauses, DeletingBox& box)
     : m_session(session), m_ackPauses(ackPauses), m_box(box) {}
+
+bool DeviceCommands::ReopenAtWorkingRate(const std::string& port) {
+  return m_session.GetLink().ReopenAtWorkingRate([&] {
+    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
+    WriteDefaultCom(port);
+    return true;
+  });
+}
 
 void DeviceCommands::WriteDefaultCom(const std::string& port) {
   // Not examined: a settings file that cannot be written must not stop the command.
@@ -77,23 +91,18 @@ void DeviceCommands::OnSetDateAndTime(const std::optional<DateTimeFields>& chose
 }
 
 void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
-  if (!Link::IsSerial()) {
-    BluetoothLibrary& bluetooth = m_session.GetLink().Bluetooth();
-    if (bluetooth.IsConnected() == 0) return;
-    bluetooth.ConnectSocket();
-    if (!m_session.ReadDeviceInfo()) return;
-    if (!SendDateTime(m_session.m_strDefaultCom, bytes)) platform::MessageBoxId(res::str::kMsgSetTimeError);
-    return;
-  }
   const int listCandidates = ListCandidates(m_session);
   int fromLists = 0;
   bool foundByScan = false;
-  const WalkResult found =
-      m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool isCurrent) {
-        if (!isCurrent) ++fromLists;
-        foundByScan = fromLists > listCandidates;
-        return DeviceAnswersOn(name);
-      });
+  const WalkResult found = m_session.GetLink().Reach(
+      [&] {
+        return m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool isCurrent) {
+          if (!isCurrent) ++fromLists;
+          foundByScan = fromLists > listCandidates;
+          return DeviceAnswersOn(name);
+        });
+      },
+      [&] { return m_session.ReadDeviceInfo(); });
   if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(res::str::kMsgNoDevice);
   if (found != WalkResult::Found) return;
   if (SendDateTime(m_session.m_strDefaultCom, bytes)) return;
@@ -102,18 +111,14 @@ void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
 }
 
 bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& bytes) {
-  const bool serial = Link::IsSerial();
-  if (serial) {
-    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
-    WriteDefaultCom(port);
-  }
+  if (!ReopenAtWorkingRate(port)) return false;
   Link& link = m_session.GetLink();
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_1, bytes[0], bytes[1]))) return false;
   m_session.GetPauses().Sleep(kSetTimeAckPause);
   if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
 
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_2, bytes[2], bytes[3]))) {
-    if (serial) platform::MessageBoxId(res::str::kMsgWriteFailed);
+    if (const std::optional<int> message = link.FailedWriteMessage()) platform::MessageBoxId(*message);
     return false;
   }
   m_session.GetPauses().Sleep(kSetTimeAckPause);
@@ -128,17 +133,15 @@ bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& by
 void DeviceCommands::OnDeleteData(int userId, int dataType) { FindPortForDelete(userId, dataType); }
 
 void DeviceCommands::FindPortForDelete(int userId, int dataType) {
-  if (!Link::IsSerial()) {
-    BluetoothLibrary& bluetooth = m_session.GetLink().Bluetooth();
-    if (bluetooth.IsConnected() == 0) return;
-    bluetooth.ConnectSocket();
-    DeleteOnPort(m_session.m_strDefaultCom, userId, dataType);
-    return;
-  }
-  const WalkResult found =
-      m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
-        return m_session.OpenPortByName(name, kHandshakeBaud) &&
-               DeleteOnPort(name, userId, dataType);
+  const WalkResult found = m_session.GetLink().Reach(
+      [&] {
+        return m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
+          return m_session.OpenPortByName(name, kHandshakeBaud) && DeleteOnPort(name, userId, dataType);
+        });
+      },
+      [&] {
+        DeleteOnPort(m_session.m_strDefaultCom, userId, dataType);  // over Bluetooth, done either way
+        return true;
       });
   if (found == WalkResult::Found) return;
   // The last candidate that opened without an answer is not left open.
@@ -148,10 +151,7 @@ void DeviceCommands::FindPortForDelete(int userId, int dataType) {
 
 bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataType) {
   if (!m_session.ReadDeviceInfo()) return false;
-  if (Link::IsSerial()) {
-    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
-    WriteDefaultCom(port);
-  }
+  if (!ReopenAtWorkingRate(port)) return false;
   m_session.RequestCounts();
   if (m_session.m_nConnectState == CONNECT_OK) {
     if (m_session.m_nTotalCount > 0) {

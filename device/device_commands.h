@@ -34,6 +34,9 @@ struct DateTimeFields {
 // cannot carry (a year outside 2000 to 2063, a day the month does not have,
 // a time outside the day), so it can never reach the device wrapped round.
 std::optional<std::uint32_t> PackedDateTime(const DateTimeFields& when);
+// Whether the clock word can carry this calendar date (month 1 to 12, day
+// 1 to 31): a real date of the years 2000 to 2063.
+bool ClockHoldsDate(int year, int month, int day);
 // The word little-endian: the parameters of CMD_SET_TIME_1, then CMD_SET_TIME_2.
 using PackedBytes = std::array<std::uint8_t, 4>;
 PackedBytes PackedDateTimeBytes(std::uint32_t packed);
@@ -78,6 +81,9 @@ class DeviceCommands {
   bool DeviceAnswersOn(const std::string& name);
   bool ReadAcknowledgement(std::uint32_t status);
   void WriteDefaultCom(const std::string& port);
+  // The serial link opens `port` again at the device's rate and keeps it
+  // in DefaultCOM; the Bluetooth link has nothing to reopen.
+  bool ReopenAtWorkingRate(const std::string& port);
 
   DeviceSearch& m_session;
   Pauses& m_ackPauses;

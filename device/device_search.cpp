@@ -8,8 +8,9 @@
 
 namespace device {
 
-DeviceSearch::DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses)
-    : DeviceExchanges(com, bluetooth, pauses), m_com(com) {}
+DeviceSearch::DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
+                           ConnectionOwner& owner)
+    : DeviceExchanges(com, bluetooth, pauses, owner), m_com(com) {}
 
 void DeviceSearch::EnumeratePorts(const PortEnumerator& enumerator) {
   PortLists lists;
@@ -85,18 +86,22 @@ void DeviceSearch::ConnectionTail() {
 
 void DeviceSearch::ConnectDevice() {
   m_nConnectState = CONNECT_NO_DEVICE;
-  if (!Link::IsSerial()) {
-    BluetoothLibrary& bluetooth = GetLink().Bluetooth();
-    if (bluetooth.IsConnected() == 0) return;
-    bluetooth.ConnectSocket();
-    GetPauses().Sleep(kBtConnectPause);
-    if (!ReadDeviceInfo()) return;
-    ConnectionTail();
-    return;
-  }
-  const WalkResult found = WalkCandidates(
-      kConnectCandidates,
-      [this](const std::string& name, bool isCurrent) { return ProbePort(name, !isCurrent); });
+  const WalkResult found = GetLink().Reach(
+      [this] {
+        // A search that finds nothing leaves the current port where it began,
+        // not at the scan's last name: the next Start probes that port first.
+        const std::string first = m_strDefaultCom;
+        const WalkResult walked =
+            WalkCandidates(kConnectCandidates, [this](const std::string& name, bool isCurrent) {
+              return ProbePort(name, !isCurrent);
+            });
+        if (walked != WalkResult::Found) m_strDefaultCom = first;
+        return walked;
+      },
+      [this] {
+        GetPauses().Sleep(kBtConnectPause);
+        return ReadDeviceInfo();
+      });
   if (found == WalkResult::Found) ConnectionTail();
 }
 

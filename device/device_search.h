@@ -24,15 +24,13 @@ struct CandidateRules {
 inline constexpr CandidateRules kConnectCandidates{true, false};
 inline constexpr CandidateRules kCommandCandidates{false, true};  // set time, delete
 
-enum class WalkResult { Found, NotFoundAfterScan, NotFoundWithoutScan };
-
 // A name that opens as a device under /dev: "ttyUSB0", "rfcomm0", "pts/3",
 // "COM5"; never an absolute path or one that climbs out with "..".
 bool IsDevicePortName(const std::string& name);
 
 class DeviceSearch : public DeviceExchanges {
  public:
-  DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses);
+  DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses, ConnectionOwner& owner);
 
   // Sorts the present ports into the three lists, appending to them.
   void EnumeratePorts(const PortEnumerator& enumerator);
@@ -44,6 +42,7 @@ class DeviceSearch : public DeviceExchanges {
   bool ProbePort(const std::string& name, bool writeDefault);
   // The search of a capture: sets m_nConnectState. With CONNECT_OK or
   // CONNECT_NO_DATA on the serial link m_com stays open at the working rate.
+  // When no port answers, m_strDefaultCom is left as it was.
   void ConnectDevice();
 
   // Calls `tryPort` for each serial candidate in order until it returns true:

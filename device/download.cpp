@@ -66,8 +66,7 @@ void DownloadThreads::FrameComplete(std::int32_t framesReceived) {
 void DownloadThreads::SampleBufferFailed() { Post(DownloadEvent::Kind::Message, res::str::kMsgNewMemoryError); }
 
 void DownloadThreads::RequestThreadProc() {
-  const bool lowFirst =
-      Link::IsSerial() && recordings::DeviceModelOf(recordings::g_deviceModel).frameIndexLowFirst;
+  Link& link = exchanges_.GetLink();
   RequestEnd end = RequestEnd::Normal;
   std::uint32_t n = 0;
   const auto status = [this] { return parser_.m_nFrameStatus.load(); };
@@ -76,8 +75,7 @@ void DownloadThreads::RequestThreadProc() {
       if (status() == kStatusNoMoreFrames || n >= framesToRead_) break;
       m_hFrameEvent.Wait();
       if (stop_) break;
-      const Packet request = MakeFrameRequest(static_cast<std::uint16_t>(n), lowFirst);
-      const Link::RequestResult sent = exchanges_.GetLink().SendFrameRequest(request);
+      const Link::RequestResult sent = link.SendFrameRequest(link.FrameRequest(static_cast<std::uint16_t>(n)));
       if (sent == Link::RequestResult::Failed) {
         end = RequestEnd::WriteFailed;
         break;

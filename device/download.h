@@ -49,8 +49,8 @@ int MessageFor(ReceiveEnd end);
 class DownloadThreads final : private FrameListener {
  public:
   // The parser, the exchanges (their link) and the sink must outlive the
-  // object. m_nFramesToRead, g_deviceModel and g_linkMode are read now and
-  // only read while the workers run.
+  // object. m_nFramesToRead is read now; g_deviceModel (the frame index's
+  // byte order) is only read while the workers run.
   DownloadThreads(DeviceExchanges& exchanges, FrameParser& parser, DownloadSink& sink,
                   int download);
   ~DownloadThreads();

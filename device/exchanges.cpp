@@ -1,7 +1,6 @@
 #include "device/exchanges.h"
 
 #include "res/ids.h"
-#include "recordings/device_models.h"
 #include "platform/messages.h"
 #include "recordings/model.h"
 
@@ -9,14 +8,15 @@ namespace device {
 
 std::uint32_t g_deviceBaud = 0;
 
-DeviceExchanges::DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses)
-    : m_link(com, bluetooth), m_pauses(pauses) {}
+DeviceExchanges::DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
+                                 ConnectionOwner& owner)
+    : m_link(ChooseLink(com, bluetooth)), m_pauses(pauses), m_owner(owner) {}
 
 std::size_t DeviceExchanges::CollectReply(Reply& reply) {
   reply.fill(0);
   std::size_t filled = 0;
   for (int read = 0; read < kReplyReads && filled < kReplySize; ++read) {
-    filled = m_link.ReadReply(reply, filled);
+    filled = m_link->ReadReply(reply, filled);
     m_pauses.Sleep(kReplyReadPause);
   }
   return filled;
@@ -24,11 +24,11 @@ std::size_t DeviceExchanges::CollectReply(Reply& reply) {
 
 bool DeviceExchanges::ReadDeviceInfo() {
   const Packet request = MakePacket(CMD_DEVICE_INFO, 0, 0);
-  if (!m_link.SendAskingFirst(request)) return false;
+  if (!m_link->SendAskingFirst(request)) return false;
   m_pauses.Sleep(kDeviceInfoWait);
   Reply reply;
   if (CollectReply(reply) == 0) {
-    if (!m_link.Send(request)) return false;
+    if (!m_link->Send(request)) return false;
     m_pauses.Sleep(kDeviceInfoWait);
     CollectReply(reply);
   }
@@ -41,18 +41,17 @@ bool DeviceExchanges::ReadDeviceInfo() {
 void DeviceExchanges::RequestCounts() {
   DrainInput();
   const Packet request = MakePacket(CMD_RECORD_COUNTS, 0, 0);
-  if (!m_link.SendAskingFirst(request)) {
+  if (!m_link->SendAskingFirst(request)) {
     m_nConnectState = CONNECT_SYNC_ERROR;
     return;
   }
   m_pauses.Sleep(kCountsWait);
   Reply reply;
   if (CollectReply(reply) == 0) {
-    if (!m_link.Send(request)) {
+    if (!m_link->Send(request)) {
       platform::MessageBoxId(res::str::kMsgWriteFailed);
       m_nConnectState = CONNECT_SYNC_ERROR;
-      // The serial link still listens for a late reply; Bluetooth gives up.
-      if (!Link::IsSerial()) return;
+      if (!m_link->ListensAfterFailedResend()) return;
     }
     m_pauses.Sleep(kCountsWait);
     CollectReply(reply);
@@ -70,16 +69,12 @@ void DeviceExchanges::ReadCountsReply(const Reply& reply) {
   m_nSecondCount = platform::LoadBe16(&reply[kCountsSecondPos]);
   m_nThirdCount = platform::LoadBe16(&reply[kCountsThirdPos]);
   m_nTotalCount = m_nFramesToRead + m_nSecondCount + m_nThirdCount;
-  CountsAccepted(m_nFramesToRead);
+  m_owner.CountsAccepted(m_nFramesToRead);
   m_nConnectState = CONNECT_OK;
 }
 
-void DeviceExchanges::DrainInput() { m_link.Drain(); }
+void DeviceExchanges::DrainInput() { m_link->Drain(); }
 
-void DeviceExchanges::RequestFrame(std::uint16_t n) {
-  const bool lowFirst =
-      Link::IsSerial() && recordings::DeviceModelOf(recordings::g_deviceModel).frameIndexLowFirst;
-  m_link.SendIfUp(MakeFrameRequest(n, lowFirst));
-}
+void DeviceExchanges::RequestFrame(std::uint16_t n) { m_link->SendIfUp(m_link->FrameRequest(n)); }
 
 }  // namespace device

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "device/link.h"
 #include "device/pauses.h"
@@ -25,10 +26,24 @@ extern std::uint32_t g_deviceBaud;
 
 using Reply = std::array<std::uint8_t, kReplySize>;
 
+// Whoever owns the connection (the capture session): told when the counts
+// were accepted and asked to end the connection.
+class ConnectionOwner {
+ public:
+  // The end of every connection to the device (the capture dialog's).
+  virtual void OnStop() = 0;
+  // The counts were accepted: the progress bar's range is 0 .. `framesToRead`.
+  virtual void CountsAccepted(int framesToRead) = 0;
+
+ protected:
+  ~ConnectionOwner() = default;
+};
+
 class DeviceExchanges {
  public:
-  DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses);
-  virtual ~DeviceExchanges() = default;
+  // The link is chosen here, once, from the link mode; everything given in
+  // must outlive the object.
+  DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses, ConnectionOwner& owner);
   DeviceExchanges(const DeviceExchanges&) = delete;
   DeviceExchanges& operator=(const DeviceExchanges&) = delete;
 
@@ -47,10 +62,11 @@ class DeviceExchanges {
   // `reply` until it is full; returns the number of bytes that came.
   std::size_t CollectReply(Reply& reply);
 
-  // The end of every connection to the device (the capture dialog's).
-  virtual void OnStop() = 0;
+  // The end of every connection to the device: the owner's OnStop.
+  void OnStop() { m_owner.OnStop(); }
 
-  Link& GetLink() { return m_link; }
+  Link& GetLink() { return *m_link; }
+  const Link& GetLink() const { return *m_link; }
   Pauses& GetPauses() { return m_pauses; }
 
   int m_nConnectState = CONNECT_SYNC_ERROR;
@@ -59,15 +75,12 @@ class DeviceExchanges {
   int m_nThirdCount = 0;
   int m_nTotalCount = 0;
 
- protected:
-  // The counts were accepted: the progress bar's range is 0 .. `framesToRead`.
-  virtual void CountsAccepted(int framesToRead) = 0;
-
  private:
   void ReadCountsReply(const Reply& reply);
 
-  Link m_link;
+  std::unique_ptr<Link> m_link;
   Pauses& m_pauses;
+  ConnectionOwner& m_owner;
 };
 
 }  // namespace device

@@ -18,14 +18,23 @@ void FrameParser::ParseByte(std::uint8_t b) {
   m_frameBuf[static_cast<std::size_t>(m_nFramePos)] = b;
   ++m_nFramePos;
 
-  // Bytes that cannot start a frame are dropped two at a time until a pair
-  // reads 0x55 0xAA.
+  // The frame start is searched for byte by byte: every frame is an even
+  // number of bytes long, so a search pair by pair would stay out of step
+  // with the frames after an odd number of stray bytes and never find the
+  // device's resend. A 0x55 that is not followed by 0xAA may itself begin
+  // the frame.
+  if (m_nFramePos == 1 && b != kSyncByte0) {
+    m_bFrameSync = 0;
+    m_nFramePos = 0;
+    return;
+  }
   if (m_nFramePos == 2) {
-    if (m_frameBuf[0] == kSyncByte0 && m_frameBuf[1] == kSyncByte1) {
+    if (b == kSyncByte1) {
       m_bFrameSync = 1;
     } else {
       m_bFrameSync = 0;
-      m_nFramePos = 0;
+      m_nFramePos = b == kSyncByte0 ? 1 : 0;
+      return;
     }
   }
   if (m_bFrameSync == 0) return;
@@ -36,7 +45,8 @@ void FrameParser::ParseByte(std::uint8_t b) {
   if (m_nFramePos == static_cast<int>(kFrameLengthPos + 2)) {
     m_wFrameLen = platform::LoadBe16(&m_frameBuf[kFrameLengthPos]);
     if (m_wFrameLen > kMaxFrameLength) {
-      // Cannot fit the buffer: dropped; the download's resend takes over.
+      // Cannot fit the buffer: dropped; its bytes go through the search for
+      // a frame start, and the download's resend takes over.
       m_nFramePos = 0;
       m_bFrameSync = 0;
       return;

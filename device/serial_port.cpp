@@ -11,13 +11,14 @@
 #include <chrono>
 #include <optional>
 
+#include "device/custom_rate.h"
+
 namespace device {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The rates termios can name; any other rate is refused, since silently
-// running at a neighbouring rate would garble every byte.
+// The rates termios can name; any other goes through the custom-rate call.
 std::optional<speed_t> SpeedFor(std::uint32_t baud) {
   struct Rate {
     std::uint32_t baud;
@@ -39,8 +40,13 @@ std::optional<speed_t> SpeedFor(std::uint32_t baud) {
 }
 
 // Raw 8N1 at the rate; flow control and the other driver flags stay as the
-// driver had them. False when the port refuses or does not keep the rate.
-bool Configure(int fd, speed_t speed) {
+// driver had them. A rate termios names is set with the settings, any other
+// through the custom-rate call after them. False when the port refuses or
+// does not keep the rate.
+bool Configure(int fd, std::uint32_t baud) {
+  // B0 would hang the line up rather than set a rate.
+  if (baud == 0) return false;
+  const std::optional<speed_t> speed = SpeedFor(baud);
   termios tio{};
   if (::tcgetattr(fd, &tio) != 0) return false;
   ::cfmakeraw(&tio);
@@ -48,13 +54,16 @@ bool Configure(int fd, speed_t speed) {
   tio.c_cflag |= CS8 | CLOCAL | CREAD;
   tio.c_cc[VMIN] = 0;
   tio.c_cc[VTIME] = 0;
-  if (::cfsetspeed(&tio, speed) != 0) return false;
+  // An input rate left from a custom rate earlier would outlive a table rate.
+  tio.c_cflag &= ~CIBAUD;
+  if (speed && ::cfsetspeed(&tio, *speed) != 0) return false;
   if (::tcsetattr(fd, TCSANOW, &tio) != 0) return false;
+  if (!speed && !SetCustomRate(fd, baud)) return false;
   // tcsetattr succeeds when any one change took; read back what holds now.
   termios now{};
   if (::tcgetattr(fd, &now) != 0) return false;
-  return ::cfgetospeed(&now) == speed && ::cfgetispeed(&now) == speed &&
-         (now.c_cflag & (CSIZE | PARENB | CSTOPB)) == CS8;
+  if (speed && (::cfgetospeed(&now) != *speed || ::cfgetispeed(&now) != *speed)) return false;
+  return (now.c_cflag & (CSIZE | PARENB | CSTOPB)) == CS8;
 }
 
 // A port whose device has gone reports a hang-up or an error when polled.
@@ -74,8 +83,6 @@ CCOM::~CCOM() { Close(); }
 bool CCOM::Open(std::string portName, std::uint32_t baud) {
   // One port at a time: a second Open replaces the first rather than leak it.
   Close();
-  const std::optional<speed_t> speed = SpeedFor(baud);
-  if (!speed) return false;
   const std::string path = "/dev/" + portName;
   platform::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd) return false;
@@ -84,7 +91,7 @@ bool CCOM::Open(std::string portName, std::uint32_t baud) {
   if (!::isatty(fd.get()) || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
       ::ioctl(fd.get(), TIOCEXCL) != 0)
     return false;
-  if (!Configure(fd.get(), *speed) || ::tcflush(fd.get(), TCIOFLUSH) != 0) {
+  if (!Configure(fd.get(), baud) || ::tcflush(fd.get(), TCIOFLUSH) != 0) {
     // Our own lock would make the exclusive flag outlive us on a real tty.
     ::ioctl(fd.get(), TIOCNXCL);
     return false;

@@ -20,7 +20,8 @@ class CCOM {
 
   // Opens "/dev/" + port name ("ttyUSB0", "rfcomm0", "pts/3") for exclusive
   // use, raw 8 data bits, no parity, one stop bit at `baud`, both queues
-  // flushed. False leaves the object closed.
+  // flushed. Any rate the driver makes exactly will do, also one outside the
+  // termios table; 0 never does. False leaves the object closed.
   bool Open(std::string portName, std::uint32_t baud);
   // True at once when no port is open.
   bool Close();

@@ -1,13 +1,18 @@
 #include "platform/profile.h"
 
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/replace_file.h"
+#include "platform/unique_fd.h"
 
 namespace platform {
 namespace {
@@ -28,16 +33,61 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+// The settings file's lines. Only a regular file is read, and its open
+// never waits (a FIFO or a device of that name would block the window on
+// every key); nullopt with the reason in `error` otherwise: ENOENT when there
+// is no file, another number when something is there that cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& file, int& error) {
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return std::nullopt;
+  }
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  // Checked again on the open file: the name may have changed hands since.
+  if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = fd ? EINVAL : errno;
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
   std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const auto end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
   }
   return lines;
+}
+
+// True when the existing regular file `file` may be written: the user may
+// write it and it is not marked read-only. Root may write any file, but a
+// file whose owner took every write bit away is kept as it is for root too.
+bool MayWrite(const std::string& file) {
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    errno = EACCES;
+    return false;
+  }
+  return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // The section name of a "[name]" line, or nullopt for any other line.
@@ -60,7 +110,8 @@ bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& 
 
 std::optional<std::string> Lookup(const std::string& file, const std::string& section,
                                   const std::string& key) {
-  const auto lines = ReadLines(file);
+  int error = 0;
+  const auto lines = ReadLines(file, error);
   if (!lines) return std::nullopt;
   bool inSection = false;
   for (const auto& line : *lines) {
@@ -115,7 +166,17 @@ std::string GetProfileString(const std::string& file, const std::string& section
 
 bool WriteProfileString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value) {
-  std::vector<std::string> lines = ReadLines(file).value_or(std::vector<std::string>{});
+  // Only a file that is not there starts empty: one that cannot be read or
+  // written is left as it is, so no write ever loses the other keys.
+  int error = 0;
+  std::vector<std::string> lines;
+  if (auto read = ReadLines(file, error)) {
+    if (!MayWrite(file)) return false;
+    lines = std::move(*read);
+  } else if (error != ENOENT) {
+    errno = error;
+    return false;
+  }
   const std::string entry = key + "=" + value;
 
   // Find the section, then the key inside it, or where the key goes: behind

@@ -12,9 +12,12 @@ namespace platform {
 inline constexpr const char* kSettingsFile = ".//Pulvane-KR-KRZ.ini";
 inline constexpr const char* kSettingsSection = "setup";
 
+// Only a regular file is a settings file: anything else of that name (a
+// folder, a FIFO, a device) reads as missing and is never opened to wait.
+
 // Integer read: leading blanks skipped, an optional sign, the leading digits.
-// The default comes back when the file, the section or the key is missing, or
-// when the value holds no digits.
+// The default comes back when the file, the section or the key is missing or
+// the file cannot be read, or when the value holds no digits.
 int GetProfileInt(const std::string& file, const std::string& section,
                   const std::string& key, int defaultValue);
 
@@ -26,8 +29,10 @@ std::string GetProfileString(const std::string& file, const std::string& section
 
 // Write: creates the file, the section and the key as needed, keeps every other
 // line and comment, and ends every line with CR LF. Section and key names match
-// without regard to case. Returns false when the file cannot be written; the
-// old file then stays as it was.
+// without regard to case. Returns false, with errno saying why, when the file
+// cannot be written: its folder refuses a new file, or a file is there that
+// cannot be read, is marked read-only (no write bit left, which holds for
+// root too) or is no regular file. The old file then stays as it was.
 bool WriteProfileString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value);
 

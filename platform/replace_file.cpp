@@ -46,6 +46,16 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
+// True when the last part of `target` fits in a name of its folder. The
+// temporary file's short name fits where this one does not, so without this
+// check the work would be written whole and only the final rename refused.
+bool NameFits(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::size_t nameLength = target.size() - folder.size();
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit < 0 || nameLength <= static_cast<std::size_t>(limit);
+}
+
 }  // namespace
 
 bool WriteAllAt(int fd, std::string_view bytes, long long offset) {
@@ -63,6 +73,10 @@ bool WriteAllAt(int fd, std::string_view bytes, long long offset) {
 
 ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write) {
   const std::string target = FinalTarget(path);
+  if (!NameFits(target)) {
+    errno = ENAMETOOLONG;
+    return ReplaceResult::CannotCreate;
+  }
   // A short name of its own in the target's folder: it always fits, however
   // long the target's name, and the rename stays within one file system.
   std::string temp = FolderOf(target) + ".pulvane-XXXXXX";

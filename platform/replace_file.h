@@ -20,7 +20,8 @@ enum class ReplaceResult { Done, CannotCreate, WriteFailed };
 // Writes a new file at `path` through `write(fd)` and puts it in the
 // target's place once `write` succeeded and the file closed cleanly. On
 // failure errno tells why, no new file is left behind and the target is as
-// it was.
+// it was. CannotCreate, before anything is written: the folder takes no new
+// file or the file's name is too long for it.
 ReplaceResult ReplaceFile(const std::string& path, const std::function<bool(int fd)>& write);
 
 }  // namespace platform

@@ -38,15 +38,14 @@ UniqueFd OpenForStore(const std::string& path) {
 std::string PatientFilePath() { return platform::ProgramDir() + "/bldb/pationtrec.dat"; }
 
 void LoadPatientRecord(const std::string& patientFile, int id) {
-  if (!IsValidId(id)) return;
-  UniqueFd fd(::open(patientFile.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd) {
-    const auto bytes = ReadUpTo(fd.get(), kPatientRecordSize, RecordOffset(id));
-    // A record cut short by the end of the file fills only the first part of
-    // g_patient; the rest keeps what the caller put there.
-    if (bytes) std::memcpy(&g_patient, bytes->data(), bytes->size());
+  PatientRecord record{};
+  if (IsValidId(id)) {
+    UniqueFd fd(::open(patientFile.c_str(), O_RDONLY | O_CLOEXEC));
+    const auto bytes = fd ? ReadUpTo(fd.get(), kPatientRecordSize, RecordOffset(id)) : std::nullopt;
+    if (bytes) std::memcpy(&record, bytes->data(), bytes->size());
   }
-  if (g_patient.id == 0) g_patient.id = id;
+  record.id = id;
+  g_patient = record;
 }
 
 void LoadPatientRecord(int id) { LoadPatientRecord(PatientFilePath(), id); }

@@ -14,11 +14,12 @@ inline constexpr std::size_t kPatientFileSize = kPatientRecordSize * kIdSlots;  
 // The program folder + "/bldb/pationtrec.dat", built at each call.
 std::string PatientFilePath();
 
-// Reads record `id` (1..128) of the patient file into g_patient. A record
-// beyond the file's end is not read; one the end cuts short fills only the
-// first part of g_patient, the rest keeping what was there. Afterwards an id
-// of 0 (a record never written) becomes `id`. Failures are silent; an ID
-// outside 1..128 does nothing.
+// Makes g_patient the record of slot `id` of the patient file. The slot
+// decides whose record it is: g_patient.id becomes `id` whatever ID the
+// stored bytes name. Whatever the file does not hold of the record (no file,
+// a slot beyond its end, a record the end cuts short, an ID outside 1..128
+// that has no slot) is empty, so nothing of the patient shown before stays
+// under the new ID. Failures are silent.
 void LoadPatientRecord(const std::string& patientFile, int id);
 void LoadPatientRecord(int id);
 

@@ -1,5 +1,6 @@
 #include "shell/frame_commands.h"
 
+#include "device/link.h"
 #include "platform/messages.h"
 #include "recordings/settings.h"
 #include "recordings/analysis.h"
@@ -12,27 +13,27 @@ void FrameCommands::OnCloseData() {
   state_.CloseAllDocuments();
   state_.m_bNoOtherId = 1;
   state_.m_bNoData = 1;
-  state_.m_nViewMode = 0;
+  state_.m_nViewMode = views::ViewMode::None;
   state_.PostPageInfo(0, 0);
 }
 
-void FrameCommands::ShowView(ViewKind kind) {
-  if (kind == ViewKind::Analysis) recordings::AnalyseRecording(state_.m_analysis);
+void FrameCommands::ShowView(views::ViewMode mode) {
+  using views::ViewMode;
+  if (mode == ViewMode::Report) recordings::AnalyseRecording(state_.m_analysis);
   state_.CloseAllDocuments();
   recordings::g_curPage = 0;
   // The table and the report read the mode while their view is created; the
   // trend's mode is set once its window stands.
-  if (kind == ViewKind::Table) state_.m_nViewMode = 2;
-  if (kind == ViewKind::Analysis) state_.m_nViewMode = 3;
-  state_.OpenFromTemplate(kind != ViewKind::Trend);
-  if (kind == ViewKind::Trend) state_.m_nViewMode = 1;
+  if (mode != ViewMode::Trend) state_.m_nViewMode = mode;
+  state_.OpenFromTemplate(mode != ViewMode::Trend);
+  if (mode == ViewMode::Trend) state_.m_nViewMode = mode;
   state_.ShowMaximized();
   recordings::g_curPage = 0;
   state_.PostPageInfo(0, 0);
 }
 
 void FrameCommands::OnAnalysisSetup() {
-  if (dialogs_.AnalysisSetup() == platform::IDOK && state_.m_nViewMode == 3) OnShowAnalysis();
+  if (dialogs_.AnalysisSetup() == platform::IDOK && state_.m_nViewMode == views::ViewMode::Report) OnShowAnalysis();
 }
 
 void FrameCommands::OnUnitSetup() {
@@ -52,12 +53,13 @@ void FrameCommands::OnReportTitle() {
 }
 
 bool FrameCommands::OnDeviceChange(unsigned event) {
-  if (event == kDeviceArrival && recordings::g_linkMode != 0) dialogs_.NewDataCapture();
+  if (event == kDeviceArrival && device::SelectedLinkMode() == device::LinkMode::Serial)
+    dialogs_.NewDataCapture();
   return false;
 }
 
 void FrameCommands::OnFindBluetoothRadio() {
-  recordings::g_linkMode = 0;
+  device::SelectLinkMode(device::LinkMode::Bluetooth);
   if (dialogs_.BluetoothPairing() != 1) return;
   platform::MessageBoxId(res::str::kConnectSucceed);
   dialogs_.CaptureDialog();

@@ -31,17 +31,17 @@ class FrameDialogs {
   virtual int BluetoothPairing() = 0;
 };
 
-enum class ViewKind { Trend, Table, Analysis };
-
 class FrameCommands {
  public:
   FrameCommands(FrameState& state, FrameDialogs& dialogs) : state_(state), dialogs_(dialogs) {}
 
   void OnCloseData();
-  void ShowView(ViewKind kind);
-  void OnShowTrend() { ShowView(ViewKind::Trend); }
-  void OnShowTable() { ShowView(ViewKind::Table); }
-  void OnShowAnalysis() { ShowView(ViewKind::Analysis); }
+  // Shows the trend, the table or the report (ViewMode::None shows nothing
+  // new and is not asked for).
+  void ShowView(views::ViewMode mode);
+  void OnShowTrend() { ShowView(views::ViewMode::Trend); }
+  void OnShowTable() { ShowView(views::ViewMode::Table); }
+  void OnShowAnalysis() { ShowView(views::ViewMode::Report); }
   void OnAnalysisSetup();
   void OnUnitSetup();
   void OnReportTitle();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "recordings/analysis.h"
+#include "views/view_mode.h"
 
 namespace app {
 
@@ -13,7 +14,7 @@ class FrameState {
 
   int m_bNoOtherId = 1;  // nonzero: "Open Other ID Data" grayed
   int m_bNoData = 1;     // nonzero: the data commands grayed
-  int m_nViewMode = 0;   // 0 nothing shown, 1 trend, 2 table, 3 analysis report
+  views::ViewMode m_nViewMode = views::ViewMode::None;  // what the frame shows
   recordings::AnalysisResults m_analysis;  // owns both event lists
 
   // Closes every open document without asking.

@@ -20,16 +20,16 @@ bool MenuItemEnabled(int commandId, const MenuContext& c) {
   const bool handled = HasHandler(commandId, c.viewOpen);
   const Command* command = FindCommand(commandId);
   if (!command) return handled;
-  // The Mode items by display mode 0 (nothing shown), 1 (trend), 2 (table)
-  // and 3 (report); a mode outside these leaves the handler rule.
+  // The Mode items by display mode; a mode outside the four leaves the
+  // handler rule.
   const auto byMode = [&](bool none, bool trend, bool table, bool report) {
     switch (c.viewMode) {
-      case 0: return none;
-      case 1: return trend;
-      case 2: return table;
-      case 3: return report;
-      default: return handled;
+      case views::ViewMode::None: return none;
+      case views::ViewMode::Trend: return trend;
+      case views::ViewMode::Table: return table;
+      case views::ViewMode::Report: return report;
     }
+    return handled;
   };
   switch (command->rule) {
     case MenuRule::kHandler: return handled;

@@ -3,12 +3,14 @@
 // frame's data flags and display mode.
 #pragma once
 
+#include "views/view_mode.h"
+
 namespace app {
 
 struct MenuContext {
   int noData = 1;     // m_bNoData
   int noOtherId = 1;  // m_bNoOtherId
-  int viewMode = 0;   // m_nViewMode
+  views::ViewMode viewMode = views::ViewMode::None;  // m_nViewMode
   bool viewOpen = false;  // a view is active, so the view's commands have a handler
 };
 

@@ -4,12 +4,12 @@ namespace app {
 
 void ReopenViewOnDisplay(FrameState& frame) {
   frame.CloseAllDocuments();
-  if (frame.m_nViewMode == 2) {
+  if (frame.m_nViewMode == views::ViewMode::Table) {
     frame.OpenFromTemplate(true);
     return;
   }
   frame.OpenFromTemplate(false);
-  frame.m_nViewMode = 1;
+  frame.m_nViewMode = views::ViewMode::Trend;
 }
 
 }  // namespace app

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "res/ids.h"
 #include "views/sample_text.h"
 
 namespace views {
-
-namespace {
-inline constexpr int kRollStepMessage = 59144;
-}
 
 int NextPage(int page, int step, int pages) {
   const int next = page + step < pages ? page + step : pages - 1;
@@ -22,7 +19,7 @@ std::optional<std::string> ApplyRollStep(int& rollStep, int maxStep, int entered
   if (static_cast<unsigned>(entered) > static_cast<unsigned>(maxStep)) {
     char buf[16];
     std::snprintf(buf, sizeof buf, " %d", maxStep);
-    return Text(kRollStepMessage) + buf;
+    return Text(res::str::kRollStepRange) + buf;
   }
   rollStep = entered;
   return std::nullopt;

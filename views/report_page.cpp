@@ -6,19 +6,19 @@
 #include "recordings/model.h"
 #include "recordings/settings.h"
 #include "views/header_block.h"
+#include "res/ids.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
 
 namespace views {
 
-using recordings::g_patient;
+namespace str = res::str;
+
 using recordings::g_sampleCount;
-using recordings::g_samples;
 using recordings::g_stats;
 using namespace views::table;
 
 namespace {
-constexpr unsigned kVSingle = text::kVCenter | text::kSingleLine;
 
 std::string Number(const char* format, int value) {
   char buf[32];
@@ -69,63 +69,12 @@ void ReportPage::DrawReportPage(Canvas& dc, const recordings::AnalysisResults& r
 
 void ReportPage::DrawReportHeader(Canvas& dc) {
   const Rect& S = m_rcSheet;
-  const int SW = S.Width();
-  const int c36 = SW * 36 / 100, c62 = SW * 62 / 100, c48 = SW * 48 / 100;
-
   const HeaderBoxes boxes = DrawHeaderBoxes(dc, S, m_fontTitle, m_fontReportLabel, -5, -15);
   m_rcTitle = boxes.title;
   m_rcUser = boxes.user;
-  const Rect& U = m_rcUser;
-  auto metrics = dc.GetTextMetrics();
-  int tmH = metrics.height;
-  int avg = metrics.averageCharWidth;
-
-  auto box = [&](const std::string& s, int left, int top, int width, unsigned flags) {
-    dc.DrawText(s, {left, top, left + width, top + tmH}, flags);
-  };
-  dc.DrawText(Text(176), {U.left + 10, U.top + 3, U.right, U.top + 3 + tmH}, 0);
-  const int line1 = U.top + 5 + tmH, line2 = line1 + tmH + 2;
-  box(Text(177), U.left + 10, line1, 8 * avg, 0);
-  box(Text(178), U.left + c36, line1, 10 * avg, 0);
-  box(Text(179), U.left + c62, line1, 7 * avg, 0);
-  box("ID : ", U.left + 10, line2, 5 * avg, 0);
-  box(Text(180), U.left + c36, line2, 100, 0);
-  box(Text(181), U.left + c62, line2, 100, 0);
-
-  dc.SetFont(m_fontReportValue);
-  metrics = dc.GetTextMetrics();
-  tmH = metrics.height;
-  avg = metrics.averageCharWidth;
-  const auto units = recordings::ToDisplayUnits(g_patient);
-  const int value1 = U.top + tmH + 6, value2 = value1 + tmH + 4;
-  box(PatientName(g_patient), U.left + 13 * avg, value1, 30 * avg, kVSingle);
-  box(GenderText(g_patient), U.left + c36 + 13 * avg, value1, 13 * avg, kVSingle);
-  box(std::to_string(g_patient.age), U.left + c62 + 8 * avg, value1, 8 * avg, kVSingle);
-  box(std::to_string(g_patient.id), U.left + 6 * avg + 10, value2, 20 * avg, kVSingle);
-  box(units.heightText, U.left + c36 + 12 * avg, value2, 15 * avg, kVSingle);
-  box(units.weightText, U.left + c62 + 12 * avg, value2, 12 * avg, kVSingle);
-
-  m_rcDate = {S.left + 10, U.bottom - 15, S.right - 10, U.bottom + 25};
-  const Rect& D = m_rcDate;
-  dc.SetFont(m_fontReportLabel);
-  tmH = dc.GetTextMetrics().height;
-  const int label1 = D.top + 5, label2 = label1 + tmH + 1;
-  dc.DrawText(Text(187), {D.left + 10, label1, D.right, label1 + tmH}, kVSingle);
-  dc.DrawText(Text(188), {D.left + c48, label1, D.right, label1 + tmH}, kVSingle);
-  dc.DrawText(Text(189), {D.left + 10, label2, D.right, label2 + tmH}, kVSingle);
-  dc.DrawText(Text(190), {D.left + c48, label2, D.right, label2 + tmH}, kVSingle);
-
-  dc.SetFont(m_fontReportValue);
-  metrics = dc.GetTextMetrics();
-  tmH = metrics.height;
-  avg = metrics.averageCharWidth;
-  const auto& first = g_samples[0];
-  const auto& last = g_samples[g_sampleCount - 1];
-  const int date1 = D.top + 7, date2 = date1 + tmH + 1;
-  box(ShortDate(first), D.left + 15 * avg + 10, date1, 17 * avg, kVSingle);
-  box(TimeOfDay(first), D.left + c48 + 16 * avg, date1, 17 * avg, kVSingle);
-  box(ShortDate(last), D.left + 14 * avg + 10, date2, 17 * avg, kVSingle);
-  box(TimeOfDay(last), D.left + c48 + 15 * avg, date2, 17 * avg, kVSingle);
+  m_rcDate = {S.left + 10, m_rcUser.bottom - 15, S.right - 10, m_rcUser.bottom + 25};
+  DrawPatientHeader(dc, kReportHeader, {S.Width(), m_rcUser, m_rcDate}, m_fontReportLabel,
+                    m_fontReportValue);
 }
 
 Rect ReportPage::EventArea() const {
@@ -163,7 +112,7 @@ void ReportPage::DrawEventTable(Canvas& dc, const recordings::AnalysisResults& r
   const int colA = half * 51 / 100, colB = half * 60 / 100, colC = half * 40 / 100;
 
   dc.SetFont(m_fontReportLabel);
-  DrawEventCell(dc, 1, 1, colA, Text(192));
+  DrawEventCell(dc, 1, 1, colA, Text(str::kEventData));
   DrawEventCell(dc, 1, 2, colB, "SpO2");
   DrawEventCell(dc, 1, 3, colC, "Pulse");
 
@@ -176,17 +125,17 @@ void ReportPage::DrawEventTable(Canvas& dc, const recordings::AnalysisResults& r
   };
   const auto d = [](int v) { return std::to_string(v); };
   const Row rows[] = {
-      {193, d(o.count), d(p.count)},
-      {194, d(o.totalDuration), d(p.totalDuration)},
-      {195, d(o.avgDuration), d(p.avgDuration)},
-      {196, PerHour(o.perHour), PerHour(p.perHour)},
-      {197, d(o.avgMaximum), d(p.avgMaximum)},
-      {198, d(o.avgMinimum), d(p.avgMinimum)},
-      {199, d(o.largestDrop), d(p.largestDrop)},
-      {200, d(o.longestDuration), d(p.longestDuration)},
-      {201, d(g_stats.spo2Max), d(g_stats.prMax)},
-      {202, d(g_stats.spo2Min), d(g_stats.prMin)},
-      {203, d(g_stats.spo2Avg), d(g_stats.prAvg)},
+      {str::kTotalEvents, d(o.count), d(p.count)},
+      {str::kTimeInEvents, d(o.totalDuration), d(p.totalDuration)},
+      {str::kAvgEventDuration, d(o.avgDuration), d(p.avgDuration)},
+      {str::kEventIndex, PerHour(o.perHour), PerHour(p.perHour)},
+      {str::kAvgEventMax, d(o.avgMaximum), d(p.avgMaximum)},
+      {str::kAvgEventMin, d(o.avgMinimum), d(p.avgMinimum)},
+      {str::kMaxEventOffset, d(o.largestDrop), d(p.largestDrop)},
+      {str::kMaxEventTime, d(o.longestDuration), d(p.longestDuration)},
+      {str::kMaxValue, d(g_stats.spo2Max), d(g_stats.prMax)},
+      {str::kMinValue, d(g_stats.spo2Min), d(g_stats.prMin)},
+      {str::kAvgValue, d(g_stats.spo2Avg), d(g_stats.prAvg)},
   };
   int row = 2;
   for (const auto& r : rows) {
@@ -209,15 +158,15 @@ void ReportPage::DrawEventTable(Canvas& dc, const recordings::AnalysisResults& r
   row = 2;
   for (const auto& t : thresholds) {
     DrawEventCell(dc, row, 4, colA, t.prefix + Number("%d", t.limit) + Number("         %d", t.count));
-    DrawEventCell(dc, row, 5, colA, Text(205));
+    DrawEventCell(dc, row, 5, colA, Text(str::kTimes));
     ++row;
   }
 
   const EventDefinitions defs = ReadEventDefinitions();
   const Rect& S = m_rcSheet;
   const Rect box{S.left + 20, m_rcDate.bottom + 179, S.right - 10, S.bottom - 10};
-  dc.DrawText(Text(206) + Number(" %d", defs.desaturation) + Text(207), box, text::kSingleLine);
-  dc.DrawText(Text(208) + Number(" %d ", defs.pulse) + Text(209),
+  dc.DrawText(Text(str::kDesaturationDefinition) + Number(" %d", defs.desaturation) + Text(str::kDesaturationDuration), box, text::kSingleLine);
+  dc.DrawText(Text(str::kPulseEventDefinition) + Number(" %d ", defs.pulse) + Text(str::kPulseEventDuration),
               {box.left, box.top + 14, box.right, box.bottom + 14}, text::kSingleLine);
 }
 

@@ -1,4 +1,4 @@
-// The analysis report page of the table view (display mode 3): a portrait
+// The analysis report page of the table view (ViewMode::Report): a portrait
 // A4-shaped sheet on a grey ground with the header, the "Event Data" table,
 // the event definitions and the graphic summary of the whole recording.
 #pragma once

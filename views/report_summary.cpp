@@ -4,11 +4,14 @@
 #include <array>
 
 #include "recordings/model.h"
+#include "res/ids.h"
 #include "views/report_page.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
 
 namespace views {
+
+namespace str = res::str;
 
 using recordings::g_sampleCount;
 using recordings::g_samples;
@@ -104,9 +107,9 @@ void ReportPage::DrawGraphicSummary(Canvas& dc, const recordings::AnalysisResult
   const Rect& S = m_rcSheet;
   const Rect box{S.left + 20, m_rcDate.bottom + 213, S.right - 10, S.bottom - 10};
   dc.SetFont(m_fontReportLabel);
-  dc.DrawText(Text(118), box, text::kSingleLine);
+  dc.DrawText(Text(str::kGraphicSummary), box, text::kSingleLine);
   dc.SetFont(m_fontReportValue);
-  dc.DrawText(Text(222), {box.left, box.top + 14, box.right, box.bottom + 14}, text::kSingleLine);
+  dc.DrawText(Text(str::kSpO2SummaryTitle), {box.left, box.top + 14, box.right, box.bottom + 14}, text::kSingleLine);
 
   const SummaryGeometry g = Summary();
   // A sheet too narrow for a plot column has no scale to draw the summary at.
@@ -125,11 +128,11 @@ void ReportPage::DrawGraphicSummary(Canvas& dc, const recordings::AnalysisResult
     return g.T + (100 - v) * g.ph / 30;
   });
   DrawEventStrip(dc, g, g.T + g.ph + g.gap, report::kSpO2Pen, results.spo2.head);
-  dc.TextOut({g.L - 12, g.T + g.ph + g.sh}, Text(213));
+  dc.TextOut({g.L - 12, g.T + g.ph + g.sh}, Text(str::kEventStrip));
 
   // Pulse rate, 40 to 180 beats per minute.
   const int top = g.T + g.pt;
-  dc.TextOut({g.L, g.T + g.H * 45 / 100}, Text(223));
+  dc.TextOut({g.L, g.T + g.H * 45 / 100}, Text(str::kPulseSummaryTitle));
   DrawAxes(dc, g, top);
   for (int i = 0; i <= 6; ++i) {
     const int y = top + (i * g.ph) / 7;
@@ -142,7 +145,7 @@ void ReportPage::DrawGraphicSummary(Canvas& dc, const recordings::AnalysisResult
     return top + (180 - v) * g.ph / 140;
   });
   DrawEventStrip(dc, g, top + g.ph + g.gap, report::kPulsePen, results.pulse.head);
-  dc.TextOut({g.L - 12, top + g.ph + g.sh + 1}, Text(213));
+  dc.TextOut({g.L - 12, top + g.ph + g.sh + 1}, Text(str::kEventStrip));
 
   // Time axis: a label at every odd tenth of the plot.
   const int Y = top + (8 * g.ph) / 7 + g.gap;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/strings.h"
+#include "res/ids.h"
 
 namespace views {
 
@@ -30,7 +31,7 @@ std::string PatientName(const recordings::PatientRecord& p) {
   return p.Name();
 }
 
-std::string GenderText(const recordings::PatientRecord& p) { return Text(p.gender != 0 ? 185 : 186); }
+std::string GenderText(const recordings::PatientRecord& p) { return Text(p.gender != 0 ? res::str::kFemale : res::str::kMale); }
 
 std::string Text(int id) { return platform::AppStrings().Get(id); }
 

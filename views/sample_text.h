@@ -16,7 +16,7 @@ std::string TimeOfDay(const recordings::SampleRecord& s);
 
 // The patient's name, in UTF-8 as the canvas takes it.
 std::string PatientName(const recordings::PatientRecord& p);
-// String 185 "female" for a gender other than 0, else string 186 "male".
+// "female" for a gender other than 0, else "male".
 std::string GenderText(const recordings::PatientRecord& p);
 
 // One of the program's own texts by its string ID ("" when missing).

@@ -13,8 +13,4 @@ inline const Font m_fontCell{"Arial", 16, FontWeight::Normal, false};
 inline const Font m_fontReportLabel{"Arial", 14, FontWeight::Bold, false};
 inline const Font m_fontReportValue{"Arial", 13, FontWeight::Normal, false};
 
-// The main frame's display modes the table view paints.
-inline constexpr int kTableMode = 2;
-inline constexpr int kReportMode = 3;
-
 }  // namespace views::table

@@ -1,5 +1,5 @@
-// The table view without its window: in display mode 2 the paged sample
-// table (two halves of five columns under a header), in display mode 3 the
+// The table view without its window: in ViewMode::Table the paged sample
+// table (two halves of five columns under a header), in ViewMode::Report the
 // analysis report page. The window calls Draw once per paint and hands its
 // page commands, wheel and keys to the handlers, then invalidates and posts
 // what their results say.
@@ -12,6 +12,7 @@
 #include "views/canvas.h"
 #include "views/paging.h"
 #include "views/report_page.h"
+#include "views/view_mode.h"
 
 namespace views {
 
@@ -26,17 +27,17 @@ class TableLayout {
   // client rectangle on screen, the print rectangle on paper. Returns the
   // page position to post; none for a table with no room for a sample row
   // and for a mode the view does not paint (which leaves the picture blank).
-  std::optional<PageInfo> Draw(Canvas& canvas, const Rect& rcDraw, bool printing, int viewMode,
+  std::optional<PageInfo> Draw(Canvas& canvas, const Rect& rcDraw, bool printing, ViewMode viewMode,
                                const recordings::AnalysisResults& results);
 
   // The page position the initial update posts.
   PageInfo InitialUpdate() const;
 
   // Paging acts in table mode only; elsewhere the results ask for nothing.
-  ViewUpdate PageDown(int viewMode);
-  ViewUpdate PageUp(int viewMode);
-  ViewUpdate Wheel(int viewMode, int delta);
-  ViewUpdate KeyDown(int viewMode, TableKey key);
+  ViewUpdate PageDown(ViewMode viewMode);
+  ViewUpdate PageUp(ViewMode viewMode);
+  ViewUpdate Wheel(ViewMode viewMode, int delta);
+  ViewUpdate KeyDown(ViewMode viewMode, TableKey key);
 
   // The roll-step dialog, in every mode (see TrendLayout).
   RollStepRequest RollStep() const { return {m_nPageCount, m_nRollStep}; }

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "recordings/model.h"
+#include "res/ids.h"
+#include "views/header_block.h"
 #include "views/sample_text.h"
 
 namespace views {
 
+namespace str = res::str;
+
 using recordings::g_curPage;
-using recordings::g_patient;
 using recordings::g_sampleCount;
 using recordings::g_samples;
 
@@ -20,7 +23,6 @@ const Font TrendLayout::m_fontTime{"Arial", 13, FontWeight::Normal, false};
 
 namespace {
 constexpr unsigned kSingle = text::kSingleLine;
-constexpr unsigned kVSingle = text::kVCenter | text::kSingleLine;
 constexpr unsigned kCentred = text::kCenter | text::kVCenter | text::kSingleLine;
 
 void Tick(Canvas& dc, int x1, int y1, int x2, int y2) { dc.Line({x1, y1}, {x2, y2}); }
@@ -39,8 +41,8 @@ void DrawReadOutRow(Canvas& dc, const ReadOutRow& row, const std::string& title,
   const int t = row.top, r = row.right;
   dc.SetFont(TrendLayout::m_fontLabel);
   dc.DrawText(title, {row.titleLeft, t, r, row.labelBottom}, kSingle);
-  dc.DrawText(Text(150), {row.dateLabel, t, r, row.labelBottom}, kSingle);
-  dc.DrawText(Text(151), {row.timeLabel, t, r, row.labelBottom}, kSingle);
+  dc.DrawText(Text(str::kRecordDate), {row.dateLabel, t, r, row.labelBottom}, kSingle);
+  dc.DrawText(Text(str::kRecordTime), {row.timeLabel, t, r, row.labelBottom}, kSingle);
   dc.DrawText(valueLabel, {row.valueLabel, t, r, row.labelBottom}, kSingle);
   dc.SetFont(TrendLayout::m_fontText);
   dc.DrawText(readOuts[0], {row.dateLeft, t, r, row.textBottom}, kSingle);
@@ -109,57 +111,14 @@ void TrendLayout::DrawTrendHeader(Canvas& dc) {
   dc.Line({HL, rule2}, {HR, rule2});
   dc.SetPen(kDefaultPen);
 
-  const int rowH = HB * 11 / 100;
-  const int c36 = W * 36 / 100, c62 = W * 62 / 100;
   dc.SetFont(m_fontLabel);
-  const int a1 = dc.GetTextMetrics().averageCharWidth;
-  const int userTop = TB + 21;
-  const int row1 = userTop + rowH + 10;
-  const int row2 = row1 + rowH + 10;
-  auto label = [&](const std::string& s, int left, int top, int right) {
-    dc.DrawText(s, {left, top, right, top + rowH}, 0);
-  };
-  label(Text(176), HL + 10, userTop, HR);
-  label(Text(177), HL + 10, row1, HL + 10 + 8 * a1);
-  label(Text(178), HL + 10 + c36, row1, HL + 10 + c36 + 8 * a1);
-  label(Text(179), HL + c62, row1, HL + c62 + 5 * a1);
-  label("ID : ", HL + 10, row2, HL + 10 + 5 * a1);
-  label(Text(180), HL + 10 + c36, row2, HL + 10 + c36 + 100);
-  label(Text(181), HL + c62, row2, HL + c62 + 100);
-
-  dc.SetFont(m_fontText);
-  const int a2 = dc.GetTextMetrics().averageCharWidth;
-  const int V1 = HT + HB * 16 / 100 + HB * 11 / 100 + 30;
-  const int V2 = V1 + rowH + 10;
-  const auto units = recordings::ToDisplayUnits(g_patient);
-  auto value = [&](const std::string& s, int left, int top, int right) {
-    dc.DrawText(s, {left, top, right, top + rowH}, kVSingle);
-  };
-  value(PatientName(g_patient), HL + 70, V1, HR);
-  value(GenderText(g_patient), HL + c36 + 85, V1, HL + c36 + 85 + 8 * a2);
-  value(std::to_string(g_patient.age), HL + c62 + 50, V1, HL + c62 + 50 + 5 * a2);
-  value(std::to_string(g_patient.id), HL + 70, V2, HL + 70 + 20 * a2);
-  value(units.heightText, HL + c36 + 75, V2, HL + c36 + 75 + 8 * a2);
-  value(units.weightText, HL + c62 + 70, V2, HL + c62 + 70 + 100);
-
-  const int dateTop = HT + HB * 75 / 100 + 15;
-  dc.SetFont(m_fontLabel);
-  const int labelBottom = dateTop + HB * 10 / 100;
-  dc.DrawText(Text(187), {HL + 10, dateTop, HR, labelBottom}, kVSingle);
-  dc.DrawText(Text(188), {HL + 10 + W * 24 / 100, dateTop, HR, labelBottom}, kVSingle);
-  dc.DrawText(Text(189), {HL + W * 48 / 100, dateTop, HR, labelBottom}, kVSingle);
-  dc.DrawText(Text(190), {HL + W * 73 / 100, dateTop, HR, labelBottom}, kVSingle);
-  // An empty recording has no first or last sample: the fields stay blank.
-  if (g_sampleCount > 0) {
-    const auto& first = g_samples[0];
-    const auto& last = g_samples[g_sampleCount - 1];
-    const int valueBottom = HB * 85 / 100 + 15;
-    dc.SetFont(m_fontText);
-    dc.DrawText(LongDate(first), {HL + 100, dateTop, HR, valueBottom}, kVSingle);
-    dc.DrawText(TimeOfDay(first), {HL + W * 24 / 100 + 100, dateTop, HR, valueBottom}, kVSingle);
-    dc.DrawText(LongDate(last), {HL + W * 48 / 100 + 88, dateTop, HR, valueBottom}, kVSingle);
-    dc.DrawText(TimeOfDay(last), {HL + W * 73 / 100 + 88, dateTop, HR, valueBottom}, kVSingle);
-  }
+  HeaderFrame frame;
+  frame.width = W;
+  frame.patient = {HL, TB, HR, HB};
+  frame.patientLine = HB * 11 / 100;
+  frame.dates = {HL, HT + HB * 75 / 100 + 15, HR, HB * 85 / 100 + 15};
+  frame.dateLine = HB * 10 / 100;
+  DrawPatientHeader(dc, kTrendHeader, frame, m_fontLabel, m_fontText);
 }
 
 void TrendLayout::DrawTimeAxis(Canvas& dc, int plotLeft, int axisY, int oddTick, int evenTick,
@@ -197,7 +156,7 @@ void TrendLayout::DrawSpO2Panel(Canvas& dc) {
   const ReadOutRow row{T, T + PH * 8 / 100, PR, H,
                        PL + 10, PL + 10 + W * 29 / 100, PL + 10 + W * 53 / 100, PL + 10 + W * 78 / 100,
                        PL + 110 + W * 29 / 100, PL + 115 + W * 53 / 100, PL + 65 + W * 78 / 100};
-  DrawReadOutRow(dc, row, Text(152), "SpO2 : ", {m_strDate, m_strTime, m_strSpO2});
+  DrawReadOutRow(dc, row, Text(str::kSpO2TrendTitle), "SpO2 : ", {m_strDate, m_strTime, m_strSpO2});
   const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcSpO2Date = {dateLeft, T, dateLeft + 100, T + PH * 9 / 100};
   m_rcSpO2Time = {timeLeft, T, timeLeft + 65, T + PH * 9 / 100};
@@ -236,7 +195,7 @@ void TrendLayout::DrawPulsePanel(Canvas& dc) {
   const ReadOutRow row{T, H, QR, H,
                        QL + QH * 6 / 100, QL + 10 + W * 32 / 100, QL + 10 + W * 55 / 100, QL + 10 + W * 80 / 100,
                        QL + 110 + W * 32 / 100, QL + 115 + W * 55 / 100, QL + 45 + W * 80 / 100};
-  DrawReadOutRow(dc, row, Text(143), "PR : ", {m_strDate, m_strTime, m_strPulse});
+  DrawReadOutRow(dc, row, Text(str::kPulseTrendTitle), "PR : ", {m_strDate, m_strTime, m_strPulse});
   const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcPulseDate = {dateLeft, T, dateLeft + 100, T + 20};
   m_rcPulseTime = {timeLeft, T, timeLeft + 100, T + 20};

@@ -37,6 +37,7 @@ MacroOutcome MacroLinks::Carry(std::string_view url) {
 void MacroLinks::OpenPath(std::string_view withTokens) {
   std::string path = Trim(ReplaceFolderTokens(withTokens, tokens_));
   path = ToSlashes(path.substr(0, path.find('\0')));
+  if (path.empty()) return;
   // Wherever the menu was started from, the disc's folder is the one its
   // links mean.
   if (!path.starts_with('/')) path = tokens_.cdrompath + "/" + path;

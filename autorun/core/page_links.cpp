@@ -46,9 +46,10 @@ bool PageLinks::CannotShow(std::string_view url) {
   return true;
 }
 
-PageAction PageLinks::NewWindow(std::string_view url) {
+PageAction PageLinks::NewWindow(std::string_view url, bool userGesture) {
   // Only a click in the main frame's page tells which frame asked.
   const std::optional<std::string> written = TakeClick(url);
+  if (!written && !userGesture) return PageAction::Nothing;
   return Open(written ? *written : url, url, written.has_value());
 }
 

@@ -49,8 +49,11 @@ class PageLinks {
   bool CannotShow(std::string_view url);
 
   // The page asked for a new window: a link with a target, or window.open
-  // from some frame of the page.
-  PageAction NewWindow(std::string_view url);
+  // from some frame of the page. userGesture: a user's action asked for it.
+  // A link the main frame's page clicked counts alike whether the user or
+  // a script of that page clicked it; a request of some frame's script with
+  // no user action behind it is dropped, as pop-up blockers do.
+  PageAction NewWindow(std::string_view url, bool userGesture);
 
   // The main frame's own page called window.open with written.
   PageAction Opened(std::string_view written, std::string_view url);

@@ -68,7 +68,8 @@ void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, 
 // No view is made, so window.open returns null to the page.
 WebKitWebView* OnCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
   const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  static_cast<BrowserHooks*>(data)->callbacks().newWindow(uri ? uri : "");
+  static_cast<BrowserHooks*>(data)->callbacks().newWindow(uri ? uri : "",
+                                                          webkit_navigation_action_is_user_gesture(action));
   return nullptr;
 }
 
@@ -111,6 +112,8 @@ BrowserHooks::BrowserHooks(wxWebView& view, BrowserCallbacks callbacks) : callba
   g_signal_handlers_disconnect_matched(webView, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
                                        g_signal_lookup("create", WEBKIT_TYPE_WEB_VIEW), 0, nullptr, nullptr, &view);
   viewHandlers_.push_back(g_signal_connect(webView, "create", G_CALLBACK(OnCreate), this));
+  // Every request for a window reaches OnCreate; PageLinks decides.
+  webkit_settings_set_javascript_can_open_windows_automatically(webkit_web_view_get_settings(webView), TRUE);
   viewHandlers_.push_back(g_signal_connect(webView, "load-failed", G_CALLBACK(OnLoadFailed), this));
   viewHandlers_.push_back(g_signal_connect(webView, "decide-policy", G_CALLBACK(OnDecidePolicy), this));
 

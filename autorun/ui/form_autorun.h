@@ -66,7 +66,7 @@ class TFormAutorun : public wxFrame {
   void CreateBrowser();
   void LoadPage(const std::string& path);
   void DPPageMessage(const std::string& kind, const std::string& written, const std::string& url);
-  void DPNewWindow(const std::string& url);
+  void DPNewWindow(const std::string& url, bool userGesture);
   void DPNavigateError(const std::string& url, bool cancelled);
   void DPNavigated(wxWebViewEvent& event);
   void Timer1Timer(wxTimerEvent& event);

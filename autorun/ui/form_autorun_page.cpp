@@ -28,14 +28,18 @@ void TFormAutorun::CreateBrowser() {
   DP = wxWebView::New(Panel1, wxID_ANY);
   DP->EnableContextMenu(false);  // the page shows no context menu of its own
   DP->Bind(wxEVT_WEBVIEW_NAVIGATED, &TFormAutorun::DPNavigated, this);
-  DP->Bind(wxEVT_WEBVIEW_NEWWINDOW, [this](wxWebViewEvent& event) { DPNewWindow(FromWx(event.GetURL())); });
+  DP->Bind(wxEVT_WEBVIEW_NEWWINDOW, [this](wxWebViewEvent& event) {
+    DPNewWindow(FromWx(event.GetURL()), event.GetNavigationAction() == wxWEBVIEW_NAV_ACTION_USER);
+  });
   BrowserCallbacks callbacks;
   callbacks.pageMessage = [this](const std::string& kind, const std::string& written, const std::string& url) {
     DPPageMessage(kind, written, url);
   };
   // WebKit waits for the answer to window.open: the address is taken up
   // once it is done.
-  callbacks.newWindow = [this](const std::string& url) { CallAfter([this, url] { DPNewWindow(url); }); };
+  callbacks.newWindow = [this](const std::string& url, bool userGesture) {
+    CallAfter([this, url, userGesture] { DPNewWindow(url, userGesture); });
+  };
   callbacks.mainFrameFailed = [this](const std::string& url, bool cancelled) { DPNavigateError(url, cancelled); };
   callbacks.cannotShow = [this](const std::string& url) { return links_.CannotShow(url); };
   hooks_ = std::make_unique<BrowserHooks>(*DP, std::move(callbacks));
@@ -61,7 +65,9 @@ void TFormAutorun::DPPageMessage(const std::string& kind, const std::string& wri
 }
 
 // A link meant for a new window stays in this one: the menu has no other.
-void TFormAutorun::DPNewWindow(const std::string& url) { CarryOut(links_.NewWindow(url), url); }
+void TFormAutorun::DPNewWindow(const std::string& url, bool userGesture) {
+  CarryOut(links_.NewWindow(url, userGesture), url);
+}
 
 void TFormAutorun::DPNavigateError(const std::string& url, bool cancelled) {
   CarryOut(links_.MainFrameFailed(url, cancelled), url);

@@ -1,6 +1,8 @@
 #include "autorun/ui/information_box.h"
 
+// The generic box's header leans on what the native one declares.
 #include <wx/msgdlg.h>
+
 #include <wx/generic/msgdlgg.h>
 
 namespace autorun {

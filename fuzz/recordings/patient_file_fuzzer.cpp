@@ -1,6 +1,6 @@
 // The patient-file reader on any file content: the first byte picks the ID,
-// the rest is the file. The record's bytes the file holds replace the start
-// of the patient, the rest stays as it was; either way the patient block can
+// the rest is the file. The patient becomes the record's bytes the file
+// holds, the rest empty, under the slot's ID; either way the patient block can
 // be written, and the patient dialog takes back the texts it shows of it.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadPatientRecord(path, id);
 
   const std::size_t offset = static_cast<std::size_t>(id - 1) * kPatientRecordSize;
-  PatientRecord expected = before;
+  PatientRecord expected{};
   if (IsValidId(id) && size - 1 > offset)
     std::memcpy(&expected, data + 1 + offset, std::min(kPatientRecordSize, size - 1 - offset));
-  if (IsValidId(id) && expected.id == 0) expected.id = id;
+  expected.id = id;
   if (std::memcmp(&g_patient, &expected, sizeof expected) != 0) __builtin_trap();
 
   const std::string block = PatientBlockText(MakePatientBlock(g_patient));

@@ -25,8 +25,6 @@ class DispatchDriver {
   // Creates the object registered under `progId`; false when it cannot be made.
   bool CreateDispatch(std::string_view progId);
   void AttachDispatch(DispatchPtr dispatch) { dispatch_ = std::move(dispatch); }
-  void ReleaseDispatch() { dispatch_.reset(); }
-  bool IsAttached() const { return dispatch_ != nullptr; }
 
   // Calls `member` with `args` in call order. A result of another type than
   // `resultType` (VarType::Empty: none wanted) fails with kTypeMismatch.

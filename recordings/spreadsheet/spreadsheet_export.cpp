@@ -1,6 +1,5 @@
 #include "recordings/spreadsheet/spreadsheet_export.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -42,35 +41,6 @@ CallResult Into(automation::DispatchDriver& driver, CallResult result, DispatchP
   return result;
 }
 
-// Copies `n` bytes, at least one word and at most two, as two words that
-// overlap in the middle.
-template <typename Word>
-void CopyTwoWords(char* out, const char* in, std::size_t n) {
-  Word head, tail;
-  std::memcpy(&head, in, sizeof head);
-  std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
-  std::memcpy(out, &head, sizeof head);
-  std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
-}
-
-// Copies `text` to `out`: a cell's text is a few bytes, moved in a few
-// stores rather than through a library call.
-void CopyText(char* out, std::string_view text) {
-  const char* in = text.data();
-  const std::size_t n = text.size();
-  if (n > 16) {
-    std::memcpy(out, in, n);
-  } else if (n >= 8) {
-    CopyTwoWords<std::uint64_t>(out, in, n);
-  } else if (n >= 4) {
-    CopyTwoWords<std::uint32_t>(out, in, n);
-  } else if (n > 0) {
-    out[0] = in[0];
-    out[n / 2] = in[n / 2];
-    out[n - 1] = in[n - 1];
-  }
-}
-
 // Writes text cells through Item of the range of all cells. Each of the five
 // columns of a sample keeps its own three arguments, so that no cell costs an
 // allocation or a copy of its arguments, and a column's text, mostly as long
@@ -91,7 +61,7 @@ class CellWriter {
     args[1].intVal = column;
     std::string& value = args[2].text;
     if (value.size() != text.size()) value.resize(text.size());  // keeps its buffer
-    CopyText(value.data(), text);
+    if (!text.empty()) std::memcpy(value.data(), text.data(), text.size());
     cells_.SetItem(std::span<const Variant, 3>(args, 3), outcome_);
     return outcome_.ok();
   }

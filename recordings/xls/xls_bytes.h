@@ -50,12 +50,6 @@ class ByteBuffer {
   void U8(std::uint8_t v) { *Grow(1) = v; }
   void U16(std::uint16_t v) { platform::StoreLe16(Grow(2), v); }
   void U32(std::uint32_t v) { platform::StoreLe32(Grow(4), v); }
-  void F64(double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    platform::StoreLe32(Grow(8), static_cast<std::uint32_t>(bits));
-    platform::StoreLe32(data_.get() + size_ - 4, static_cast<std::uint32_t>(bits >> 32));
-  }
   void Bytes(const void* bytes, std::size_t n) {
     if (n) std::memcpy(Grow(n), bytes, n);
   }

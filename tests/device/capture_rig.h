@@ -1,4 +1,4 @@
-// A whole capture without a window: the scripted oximeter behind both links,
+// A whole capture without a window: the simulator's oximeter behind both links,
 // a view that keeps what it was told, the workers' events in a queue that the
 // test thread hands to the session, messages recorded, settings in a
 // temporary working folder.
@@ -16,7 +16,7 @@
 #include "device/download_events.h"
 #include "platform/messages.h"
 #include "recordings/model.h"
-#include "tests/device/fake_oximeter.h"
+#include "tests/device/sim_link.h"
 #include "tests/support/temp_dir.h"
 
 namespace testdevice {
@@ -35,7 +35,8 @@ class FakeView final : public device::CaptureView {
   void AddIdLine(const std::string& line) override { lines.push_back(line); }
   int SelectedIdLine() override { return selected; }
   void CloseData() override { ++dataClosed; }
-  void DataListed() override { ++dataListed; }
+  bool NothingShown() override { return nothingShown; }
+  void SetDataFlags(const device::DataFlags& f) override { flags.push_back(f); }
   void EndWithTrend() override { ++endedWithTrend; }
   void EndCancelled() override { ++endedCancelled; }
 
@@ -44,7 +45,9 @@ class FakeView final : public device::CaptureView {
   std::vector<int> progress;
   std::vector<std::string> lines;
   int selected = -1;
-  int dataClosed = 0, dataListed = 0, endedWithTrend = 0, endedCancelled = 0;
+  bool nothingShown = true;
+  std::vector<device::DataFlags> flags;
+  int dataClosed = 0, endedWithTrend = 0, endedCancelled = 0;
 };
 
 class FedPorts final : public device::PortEnumerator {
@@ -104,7 +107,7 @@ class CaptureRig : public ::testing::Test {
 
   // A device on "COM3" listed as a CP210 bridge.
   void DeviceOnCp210(int model) {
-    dev.model = model;
+    dev.device.model = model;
     dev.presentPorts = {"COM3"};
     dev.devicePort = "COM3";
     ports.names = {"CP210x USB to UART Bridge (COM3)"};
@@ -116,7 +119,7 @@ class CaptureRig : public ::testing::Test {
   platform::ScopedMessageSink messages_;
 
  public:
-  FakeOximeter dev;
+  SimLink dev;
   NotedPauses pauses;
   FakeView view;
   FedPorts ports;
@@ -125,10 +128,21 @@ class CaptureRig : public ::testing::Test {
 };
 
 // Samples of one ID, a second apart, in recording order.
-inline std::vector<Sample> Night(int id, int count, int firstSpo2 = 90) {
-  std::vector<Sample> out;
+inline oxisim::Samples Night(int id, int count, int firstSpo2 = 90) {
+  oxisim::Samples out;
   for (int i = 0; i < count; ++i) {
-    out.push_back({id, 24, 12, 19, 22, (i / 60) % 60, i % 60, firstSpo2 + i % 10, 60 + i % 50, i % 512});
+    oxisim::Sample s;
+    s.id = static_cast<std::uint8_t>(id);
+    s.year = 2024;
+    s.month = 12;
+    s.day = 19;
+    s.hour = 22;
+    s.minute = static_cast<std::uint8_t>((i / 60) % 60);
+    s.second = static_cast<std::uint8_t>(i % 60);
+    s.spo2 = static_cast<std::uint8_t>(firstSpo2 + i % 10);
+    s.pulse = static_cast<std::uint8_t>(60 + i % 50);
+    s.value = static_cast<std::uint16_t>(i % 512);
+    out.push_back(s);
   }
   return out;
 }

@@ -28,13 +28,13 @@ TEST_F(CaptureLogic, BluetoothWithoutABluetoothPortWaitsForStart) {
 TEST_F(CaptureLogic, ConnectOutcomesAndTheirMessages) {
   struct Case {
     const char* what;
-    std::function<void(testdevice::FakeOximeter&)> setup;
+    std::function<void(testdevice::SimLink&)> setup;
     int message;
   };
   const Case cases[] = {
       {"nothing answers", [](auto& d) { d.devicePort = "none"; }, 119},
-      {"counts rejected", [](auto& d) { d.countsHeader = {0x55, 0xAA, 0x01, 0xFF, 0xFE}; }, 122},
-      {"no data", [](auto& d) { d.announcedFrames = 0; }, 144},
+      {"counts rejected", [](auto& d) { d.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE}); }, 122},
+      {"no data", [](auto& d) { d.device.frame_count = 0; }, 144},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,12 +71,12 @@ TEST_F(CaptureLogic, ButtonsWhileDownloadingAndWhenFinished) {
   device::CaptureButtons finished;
   finished.startText = res::str::kTextDone;
   EXPECT_EQ(view.buttons, finished);
-  EXPECT_EQ(view.dataListed, 1);
+  EXPECT_EQ(view.flags, (std::vector<device::DataFlags>{device::kDataListedFlags}));
 }
 
 TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
   DeviceOnCp210(11);
-  std::vector<testdevice::Sample> night = testdevice::Night(5, 6);
+  oxisim::Samples night = testdevice::Night(5, 6);
   const auto last = testdevice::Night(127, 4, 70);
   night.insert(night.end(), last.begin(), last.end());
   dev.LoadSamples(night, 3);
@@ -101,6 +101,29 @@ TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
   EXPECT_EQ(view.endedWithTrend, 1);
 }
 
+// Cancel greys the frame's data commands only while nothing is shown, and
+// always leaves the next capture on the serial link.
+TEST_F(CaptureLogic, CancelSetsTheFrameFlagsOnlyWhileNothingIsShown) {
+  struct Case { bool nothingShown; int linkMode; std::vector<device::DataFlags> flags; };
+  const Case cases[] = {
+      {true, 1, {device::kNothingShownFlags}},
+      {true, 0, {device::kNothingShownFlags}},
+      {false, 0, {}},
+      {false, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nothingShown);
+    session.reset();
+    view = testdevice::FakeView();
+    view.nothingShown = c.nothingShown;
+    recordings::g_linkMode = c.linkMode;
+    Session().OnCancelButton();
+    EXPECT_EQ(view.flags, c.flags);
+    EXPECT_EQ(view.endedCancelled, 1);
+    EXPECT_EQ(device::SelectedLinkMode(), device::LinkMode::Serial);
+  }
+}
+
 TEST_F(CaptureLogic, DefaultComIsReadWhenTheDialogOpens) {
   WriteSettings("[setup]\r\nDefaultCOM=pts/17\r\n");
   dev.presentPorts = {"pts/17"};
@@ -114,9 +137,12 @@ TEST_F(CaptureLogic, DefaultComIsReadWhenTheDialogOpens) {
 TEST_F(CaptureLogic, ManualPortChoice) {
   ports.names = {"Communications Port (COM1)", "CP210 Bridge (COM4)", "Odd (", "USB Serial (COM2)",
                  "Standard Serial over Bluetooth link (COM7)"};
-  Session().EnumeratePorts(ports);
+  Session().Search().EnumeratePorts(ports);
   EXPECT_EQ(session->PortComboNames(), (std::vector<std::string>{"COM1", "COM2", "COM4"}));
+  // The link is chosen when the dialog opens: a Bluetooth dialog offers its ports.
+  session.reset();
   recordings::g_linkMode = 0;
+  Session().Search().EnumeratePorts(ports);
   EXPECT_EQ(session->PortComboNames(), (std::vector<std::string>{"COM7"}));
   session->OnPortSelChange("COM2");
   EXPECT_NE(Settings().find("port=COM2"), std::string::npos);

@@ -1,9 +1,9 @@
-// The searches of the clock and delete commands against the scripted
+// The searches of the clock and delete commands against the simulator's
 // oximeter: which ports are opened at which rate, what is sent, what is
 // shown, and what is left behind (DefaultCOM, the current port, the port).
-// The scripted device does not acknowledge the clock or delete commands, so
-// every exchange here that gets that far ends in its error message; whole
-// runs with acknowledgements are in the simulator tests.
+// The device here does not acknowledge the clock or delete commands, so
+// every exchange that gets that far ends in its error message; whole runs
+// with acknowledgements are in the simulator tests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,7 @@ class CommandSearch : public testdevice::CaptureRig {
   device::DeviceCommands& Commands(const std::string& current,
                                    std::vector<std::string> cp210 = {},
                                    std::vector<std::string> other = {}) {
-    device::CaptureSession& s = Session();
+    device::DeviceSearch& s = Session().Search();
     s.m_strDefaultCom = current;
     s.m_cp210Ports = std::move(cp210);
     s.m_otherPorts = std::move(other);
@@ -52,6 +52,7 @@ class CommandSearch : public testdevice::CaptureRig {
     dev.presentPorts = std::move(present);
     dev.devicePort = port;
     dev.LoadSamples(testdevice::Night(3, 4), 2);
+    dev.NeverAcknowledges();
   }
 
   testdevice::NotedPauses ackPauses;
@@ -78,7 +79,7 @@ TEST_F(CommandSearch, ClockFoundOnlyByTheScan) {
   EXPECT_EQ(dev.Received()[1], (Bytes{0x55, 0xAA, 0xF7, 0x18, 0xCF, 0xDE}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{217}));
   EXPECT_NE(Settings().find("DefaultCOM=COM5"), std::string::npos);
-  EXPECT_EQ(session->m_strDefaultCom, "COM5");
+  EXPECT_EQ(session->Search().m_strDefaultCom, "COM5");
   EXPECT_FALSE(dev.PortOpen());
 }
 
@@ -123,7 +124,7 @@ TEST_F(CommandSearch, NothingAnswersAnywhere) {
     EXPECT_EQ(Commands(), c.sent);
     EXPECT_EQ(ShownIds(), (std::vector<int>{119}));
     EXPECT_FALSE(dev.PortOpen());
-    EXPECT_EQ(session->m_strDefaultCom, "COM255");
+    EXPECT_EQ(session->Search().m_strDefaultCom, "COM255");
     EXPECT_EQ(Settings().find("DefaultCOM"), std::string::npos);
   }
 }
@@ -148,7 +149,7 @@ TEST_F(CommandSearch, AListEntryWithoutAPortNamePreventsTheScan) {
     EXPECT_EQ(Opens(), (std::vector<Opened>{{"COM4", 4800}}));
     EXPECT_TRUE(dev.Received().empty());
     EXPECT_TRUE(ShownIds().empty());
-    EXPECT_EQ(session->m_strDefaultCom, "");
+    EXPECT_EQ(session->Search().m_strDefaultCom, "");
   }
 }
 
@@ -157,7 +158,7 @@ TEST_F(CommandSearch, TheScanTriesBluetoothPortsToo) {
   // names is tried like any other.
   DeviceOn("COM3", {"COM3"});
   device::DeviceCommands& c = Commands("");
-  session->m_btPorts = {"Standard Serial over Bluetooth link (COM3)"};
+  session->Search().m_btPorts = {"Standard Serial over Bluetooth link (COM3)"};
   c.OnDeleteData(0, 0);
   EXPECT_EQ(Opens(), ScanUpTo(3, 115200));
   EXPECT_EQ(dev.CountReceived(0xF4), 1);
@@ -165,7 +166,7 @@ TEST_F(CommandSearch, TheScanTriesBluetoothPortsToo) {
 
 TEST_F(CommandSearch, NoDataMeansNoDeleteCommand) {
   DeviceOn("COM3", {"COM3"});
-  dev.announcedFrames = 0;
+  dev.device.frame_count = 0;
   Commands("COM3").OnDeleteData(0, 0);
   EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{0xFD, 0xFE, 0xF3, 0xF3}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{144}));
@@ -177,7 +178,7 @@ TEST_F(CommandSearch, NoDataMeansNoDeleteCommand) {
 
 TEST_F(CommandSearch, RejectedCountsEndWithoutADeleteCommand) {
   DeviceOn("COM3", {"COM3"});
-  dev.countsHeader = {0x55, 0xAA, 0x01, 0xFF, 0xFE};
+  dev.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE});
   Commands("COM3").OnDeleteData(0, 0);
   // The counts exchange stops the device and closes the port itself.
   EXPECT_EQ(dev.CountReceived(0xF4), 0);
@@ -228,6 +229,26 @@ TEST_F(CommandSearch, BluetoothDeleteWithoutAcknowledgement) {
   EXPECT_EQ(dev.Received()[2], (Bytes{0x55, 0xAA, 0xF4, 0x00, 0x80, 0x74}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{221}));
   EXPECT_EQ(Settings().find("DefaultCOM"), std::string::npos);
+}
+
+// The clock's first half is acknowledged, its second half cannot be
+// written: the serial link shows its write error before the clock's own.
+TEST_F(CommandSearch, ClockSecondHalfThatCannotBeWritten) {
+  struct Case { int linkMode; std::vector<int> messages; };
+  for (const Case& c : {Case{1, {133, 217}}, Case{0, {217}}}) {
+    SCOPED_TRACE(c.linkMode);
+    session.reset();
+    dev.Reset();
+    shown_.shown.clear();
+    recordings::g_linkMode = c.linkMode;
+    DeviceOn("COM3", {"COM3"});
+    dev.device.replies[oxisim::kCmdSetTime1].silent_times = 0;
+    dev.failWritesOf[oxisim::kCmdSetTime2] = 0;
+    Commands("COM3").OnSetDateAndTime(device::DateTimeFields{2024, 12, 19, 13, 45, 30});
+    EXPECT_EQ(dev.CountReceived(0xF7), 1);
+    EXPECT_EQ(ShownIds(), c.messages);
+    EXPECT_FALSE(dev.PortOpen());
+  }
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ struct Simulated {
 
 class CommandRun : public ::testing::Test {
  protected:
-  CommandRun() : cwd_(dir_.path()), messages_(shown_) {
+  explicit CommandRun(device::LinkMode mode = device::LinkMode::Serial)
+      : chosen_(mode), cwd_(dir_.path()), messages_(shown_) {
     recordings::ResetRecordingModel();
-    recordings::g_linkMode = 1;
     recordings::g_deviceModel = 0;
     device::g_deviceBaud = 0;
   }
@@ -110,6 +110,10 @@ class CommandRun : public ::testing::Test {
   }
   std::string FriendlyCp210(const std::string& port) { return "CP210x USB to UART Bridge (" + port + ")"; }
 
+  // The session below takes its link from the mode when it is built.
+  struct ChosenLink {
+    explicit ChosenLink(device::LinkMode mode) { device::SelectLinkMode(mode); }
+  } chosen_;
   testsupport::TempDir dir_;
   testsupport::ScopedCwd cwd_;
   platform::RecordingMessageSink shown_;
@@ -123,13 +127,13 @@ class CommandRun : public ::testing::Test {
   device::DownloadEventQueue queue;
   device::CaptureSession session{com, bluetooth, pauses, view, queue};
   NotedBox box;
-  device::DeviceCommands commands{session, quickAck, box};
+  device::DeviceCommands commands{session.Search(), quickAck, box};
 };
 
 TEST_F(CommandRun, ClockOnTheCurrentPort) {
   Simulated dev = Simulated::OnPty(DeviceWithData());
-  session.m_strDefaultCom = dev.port;
-  session.m_cp210Ports = {FriendlyCp210("ttyUSB97")};  // never reached
+  session.Search().m_strDefaultCom = dev.port;
+  session.Search().m_cp210Ports = {FriendlyCp210("ttyUSB97")};  // never reached
   commands.OnSetDateAndTime(kWhen);
   EXPECT_EQ(dev.Sent(2), (std::vector<Bytes>{kInfo, kTime1, kTime2, kStop, kStop}));
   EXPECT_EQ(dev.Bauds(), (std::vector<unsigned>{4800, 115200, 115200, 115200, 115200}));
@@ -159,14 +163,14 @@ TEST_F(CommandRun, BothCommandsPassOverASilentPort) {
     quiet.replies[0xFD].silent_times = oxisim::kAlways;
     Simulated silent = Simulated::OnPty(quiet);
     Simulated dev = Simulated::OnPty(DeviceWithData());
-    session.m_strDefaultCom.clear();
-    session.m_cp210Ports = {FriendlyCp210(silent.port)};
-    session.m_otherPorts = {"USB Serial Device (" + dev.port + ")"};
+    session.Search().m_strDefaultCom.clear();
+    session.Search().m_cp210Ports = {FriendlyCp210(silent.port)};
+    session.Search().m_otherPorts = {"USB Serial Device (" + dev.port + ")"};
     c.run(commands);
     EXPECT_EQ(silent.Sent(), (std::vector<Bytes>{kInfo, kInfo}));
     EXPECT_EQ(dev.Sent(2), c.sent);
     EXPECT_EQ(ShownIds(), (std::vector<int>{c.message}));
-    EXPECT_EQ(session.m_strDefaultCom, dev.port);
+    EXPECT_EQ(session.Search().m_strDefaultCom, dev.port);
     EXPECT_NE(Settings().find("DefaultCOM=" + dev.port), std::string::npos);
     EXPECT_TRUE(PortFree(silent.port));
     EXPECT_TRUE(PortFree(dev.port));
@@ -194,15 +198,15 @@ TEST_F(CommandRun, TheFirstPortThatAnswersEndsTheSearch) {
     if (c.faulty != 0) config.replies[c.faulty].silent_times = oxisim::kAlways;
     Simulated dev = Simulated::OnPty(config);
     Simulated next = Simulated::OnPty(DeviceWithData());
-    session.m_strDefaultCom.clear();
-    session.m_cp210Ports = {FriendlyCp210(dev.port), FriendlyCp210(next.port)};
-    session.m_otherPorts.clear();
+    session.Search().m_strDefaultCom.clear();
+    session.Search().m_cp210Ports = {FriendlyCp210(dev.port), FriendlyCp210(next.port)};
+    session.Search().m_otherPorts.clear();
     c.run(commands);
     EXPECT_EQ(ShownIds(), (std::vector<int>{c.message}));
     EXPECT_EQ(dev.Sent(2).back(), kStop);
     std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(next.device->log().RawBytes().empty());
-    EXPECT_EQ(session.m_strDefaultCom, dev.port);
+    EXPECT_EQ(session.Search().m_strDefaultCom, dev.port);
     EXPECT_TRUE(PortFree(dev.port));
   }
 }
@@ -222,24 +226,24 @@ TEST_F(CommandRun, NoDeviceAnywhereLeavesNoPortOpen) {
     oxisim::Config quiet = DeviceWithData();
     quiet.replies[0xFD].silent_times = oxisim::kAlways;
     Simulated silent = Simulated::OnPty(quiet);
-    session.m_strDefaultCom = silent.port;
-    session.m_cp210Ports.clear();
-    session.m_otherPorts.clear();
+    session.Search().m_strDefaultCom = silent.port;
+    session.Search().m_cp210Ports.clear();
+    session.Search().m_otherPorts.clear();
     c.run(commands);
     EXPECT_EQ(silent.Sent(), (std::vector<Bytes>{kInfo, kInfo}));
     EXPECT_EQ(ShownIds(), (std::vector<int>{119}));
-    EXPECT_EQ(session.m_strDefaultCom, "COM255");
+    EXPECT_EQ(session.Search().m_strDefaultCom, "COM255");
     EXPECT_FALSE(com.IsOpen());
     EXPECT_TRUE(PortFree(silent.port));
 
     // A nameless list entry prevents the scan: the search ends silently with
     // the silent port the last one opened, and that port is not kept open.
     shown_.shown.clear();
-    session.m_strDefaultCom = silent.port;
-    session.m_cp210Ports = {"CP210x USB to UART Bridge"};
+    session.Search().m_strDefaultCom = silent.port;
+    session.Search().m_cp210Ports = {"CP210x USB to UART Bridge"};
     c.run(commands);
     EXPECT_TRUE(ShownIds().empty());
-    EXPECT_EQ(session.m_strDefaultCom, "");
+    EXPECT_EQ(session.Search().m_strDefaultCom, "");
     EXPECT_FALSE(com.IsOpen());
     EXPECT_TRUE(PortFree(silent.port));
   }
@@ -273,7 +277,7 @@ TEST_F(CommandRun, ClockAcknowledgementFaults) {
     config.replies[c.command] = c.fault;
     if (c.fault.pieces > 1) config.replies[0xF8] = c.fault;
     Simulated dev = Simulated::OnPty(config);
-    session.m_strDefaultCom = dev.port;
+    session.Search().m_strDefaultCom = dev.port;
     commands.OnSetDateAndTime(kWhen);
     EXPECT_EQ(dev.Sent(2), c.sent);
     EXPECT_EQ(ShownIds(), (std::vector<int>{c.message}));
@@ -314,7 +318,7 @@ TEST_F(CommandRun, DeleteOutcomes) {
     oxisim::Config config = c.data ? DeviceWithData() : oxisim::Config{};
     config.replies[0xF4] = c.fault;
     Simulated dev = Simulated::OnPty(config);
-    session.m_strDefaultCom = dev.port;
+    session.Search().m_strDefaultCom = dev.port;
     commands.OnDeleteData(3, device::DELETE_TYPE_SPO2_PR);
     const std::vector<Bytes> sent = dev.Sent(2);
     EXPECT_EQ(sent, c.sent);
@@ -332,11 +336,11 @@ TEST_F(CommandRun, DeleteAcknowledgedLateInRealTime) {
   // The whole wait at its own pace: an acknowledgement nine seconds after
   // the command still counts.
   device::RealPauses realAck;
-  device::DeviceCommands paced(session, realAck, box);
+  device::DeviceCommands paced(session.Search(), realAck, box);
   oxisim::Config config = DeviceWithData();
   config.replies[0xF4].delay = 9s;
   Simulated dev = Simulated::OnPty(config);
-  session.m_strDefaultCom = dev.port;
+  session.Search().m_strDefaultCom = dev.port;
   const auto started = std::chrono::steady_clock::now();
   paced.OnDeleteData(0, 0);
   EXPECT_GE(std::chrono::steady_clock::now() - started, 10s);
@@ -346,7 +350,7 @@ TEST_F(CommandRun, DeleteAcknowledgedLateInRealTime) {
 
 TEST_F(CommandRun, CancelledClockSendsNothingOnTheSerialLink) {
   Simulated dev = Simulated::OnPty(DeviceWithData());
-  session.m_strDefaultCom = dev.port;
+  session.Search().m_strDefaultCom = dev.port;
   commands.OnSetDateAndTime(std::nullopt);
   std::this_thread::sleep_for(100ms);
   EXPECT_TRUE(dev.device->log().RawBytes().empty());
@@ -358,8 +362,8 @@ TEST_F(CommandRun, CancelledClockSendsNothingOnTheSerialLink) {
 
 class BluetoothCommandRun : public CommandRun {
  protected:
+  BluetoothCommandRun() : CommandRun(device::LinkMode::Bluetooth) {}
   void SetUp() override {
-    recordings::g_linkMode = 0;
     ::setenv("BLUETOOTHIO_TCP_PORT", std::to_string(listener.port()).c_str(), 1);
     ASSERT_EQ(mydlldlg(), 1);
     device = std::make_shared<oxisim::Device>(DeviceWithData());

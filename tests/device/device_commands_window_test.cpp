@@ -1,20 +1,24 @@
 // The date-and-time and delete dialogs and the "Deleting Data ..." box as
 // real windows, and the capture buttons' two entry points driven through
-// them against the scripted oximeter.
+// them against the simulator's oximeter.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/combo.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "device/capture.h"
+#include "device/device_commands.h"
 #include "platform/messages.h"
 #include "recordings/model.h"
 #include "tests/device/capture_rig.h"
@@ -29,6 +33,13 @@
 namespace {
 
 using device::TimeField;
+
+// The text field of the date picker, where a date is typed.
+wxTextCtrl* DateField(CDateAndTimeDlg& dialog) {
+  for (wxWindow* child : dialog.m_dateCtrl->GetChildren())
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) return combo->GetTextCtrl();
+  return nullptr;
+}
 
 class CommandWindows : public ::testing::Test {
  protected:
@@ -47,6 +58,23 @@ class CommandWindows : public ::testing::Test {
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(dialog.FindWindow(id));
     dialog.GetEventHandler()->ProcessEvent(click);
+  }
+
+  // Keys typed on the display with `window` focused; then waits a moment,
+  // as the display delivers them later.
+  static void Type(wxWindow* window, const char* keys) {
+    window->SetFocus();
+    testsupport::Pump();
+    wxUIActionSimulator().Text(keys);
+    testsupport::PumpUntil([] { return false; }, 300);
+  }
+  // Whether key presses reach the display here: typed into a probe field.
+  static bool KeysReach(wxWindow* parent) {
+    auto* probe = new wxTextCtrl(parent, wxID_ANY);
+    Type(probe, "x");
+    const bool reached = probe->GetValue() == "x";
+    probe->Destroy();
+    return reached;
   }
 
   testsupport::TempDir dir_;
@@ -181,6 +209,24 @@ TEST_F(CommandWindows, DeleteDialogChoices) {
   dialog.Destroy();
 }
 
+TEST_F(CommandWindows, DeleteCombosShowTheirItemsWhole) {
+  recordings::g_idSampleCount[127] = 1;  // "128", the widest ID
+  recordings::g_deviceModel = 2;
+  CDelDataDlg dialog;
+  ASSERT_TRUE(dialog.Create(nullptr));
+  dialog.Show();
+  testsupport::Pump();
+  for (wxComboBox* combo : {dialog.m_comboType, dialog.m_comboId}) {
+    EXPECT_TRUE(combo->HasFlag(wxCB_READONLY));
+    combo->InvalidateBestSize();
+    // The best size is the one that shows the longest item with the arrow.
+    EXPECT_GE(combo->GetSize().x, combo->GetBestSize().x);
+    EXPECT_LE(combo->GetRect().GetRight(), dialog.GetClientSize().x);
+  }
+  EXPECT_EQ(dialog.m_comboType->GetSize().x, dialog.m_comboId->GetSize().x);
+  dialog.Destroy();
+}
+
 TEST_F(CommandWindows, DeletingBoxShowsItsTextAndNoButtons) {
   CDeletingData box(nullptr);
   box.Show();
@@ -240,9 +286,10 @@ class CaptureButtons : public CommandWindows {
     dev.presentPorts = {"COM3"};
     dev.devicePort = "COM3";
     dev.LoadSamples(testdevice::Night(3, 4), 2);
-    session.m_strDefaultCom = "COM3";
+    dev.NeverAcknowledges();
+    session.Search().m_strDefaultCom = "COM3";
   }
-  testdevice::FakeOximeter dev;
+  testdevice::SimLink dev;
   BoxWatchingPauses pauses;
   testdevice::FakeView view;
   device::DownloadEventQueue queue;
@@ -258,7 +305,7 @@ TEST_F(CaptureButtons, DeleteOkRunsTheCommandCancelSendsNothing) {
   testsupport::WhenAnyModal([](wxDialog& d) { Press(d, wxID_OK); });
   RunDeleteData(nullptr, session);
   EXPECT_EQ(dev.CountReceived(0xF4), 1);
-  EXPECT_EQ(ShownIds(), (std::vector<int>{221}));  // the scripted device never acknowledges
+  EXPECT_EQ(ShownIds(), (std::vector<int>{221}));  // this device never acknowledges
   EXPECT_FALSE(dev.PortOpen());
   // The box was up for the whole wait, and is gone afterwards.
   EXPECT_EQ(pauses.boxUp, std::vector<bool>(11, true));
@@ -266,10 +313,65 @@ TEST_F(CaptureButtons, DeleteOkRunsTheCommandCancelSendsNothing) {
   for (wxWindow* top : wxTopLevelWindows) EXPECT_FALSE(top->IsShown()) << top->GetName();
 }
 
+// Keys typed into the delete dialog's combos change neither what they show
+// nor what is deleted: the packet carries what the combos show.
+TEST_F(CaptureButtons, DeleteSendsWhatTheCombosShow) {
+  recordings::g_idSampleCount[1] = 5;
+  recordings::g_idSampleCount[2] = 5;
+  struct Case {
+    int pickId;  // item picked before typing, -1 none
+    const char* typedId;
+    const char* typedType;
+    const char* shownId;
+    const char* shownType;
+    std::uint8_t param1, param2;
+  };
+  const Case cases[] = {
+      {-1, "3", "", "All", "All", 0x00, 0x00},
+      {1, "3", "", "2", "All", 0x00, 0x02},
+      {2, "", "SpO2&Pr", "3", "All", 0x00, 0x03},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typedId + std::string("/") + c.typedType);
+    recordings::g_deviceModel = 2;
+    const std::size_t sentBefore = dev.Received().size();
+    bool keysReach = true;
+    wxString shownId, shownType;
+    testsupport::WhenAnyModal([&](wxDialog& d) {
+      auto& dialog = dynamic_cast<CDelDataDlg&>(d);
+      keysReach = KeysReach(&dialog);
+      if (c.pickId >= 0) {
+        dialog.m_comboId->SetSelection(c.pickId);
+        wxCommandEvent e(wxEVT_COMBOBOX, dialog.m_comboId->GetId());
+        e.SetInt(c.pickId);
+        e.SetEventObject(dialog.m_comboId);
+        dialog.m_comboId->GetEventHandler()->ProcessEvent(e);
+      }
+      if (*c.typedId) Type(dialog.m_comboId, c.typedId);
+      if (*c.typedType) Type(dialog.m_comboType, c.typedType);
+      shownId = dialog.m_comboId->GetValue();
+      shownType = dialog.m_comboType->GetValue();
+      Press(d, wxID_OK);
+    });
+    RunDeleteData(nullptr, session);
+    if (!keysReach) GTEST_SKIP() << "no key presses reach the display here";
+    EXPECT_EQ(shownId.utf8_string(), c.shownId);
+    EXPECT_EQ(shownType.utf8_string(), c.shownType);
+    std::vector<std::vector<std::uint8_t>> deletes;
+    const auto sent = dev.Received();
+    for (std::size_t k = sentBefore; k < sent.size(); ++k)
+      if (sent[k].size() > 4 && sent[k][2] == 0xF4) deletes.push_back(sent[k]);
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0][3], c.param1);
+    EXPECT_EQ(deletes[0][4], c.param2);
+  }
+}
+
 TEST_F(CaptureButtons, ClockCancelStillStops) {
   recordings::g_linkMode = 0;  // on Bluetooth the stop reaches the device without a port
+  device::CaptureSession bluetooth{dev, dev, pauses, view, queue};
   testsupport::WhenAnyModal([](wxDialog& d) { d.EndModal(wxID_CANCEL); });
-  RunSetDateAndTime(nullptr, session);
+  RunSetDateAndTime(nullptr, bluetooth);
   EXPECT_EQ(dev.CountReceived(0xF3), 2);
   EXPECT_EQ(dev.CountReceived(0xF7), 0);
   EXPECT_TRUE(ShownIds().empty());
@@ -289,6 +391,110 @@ TEST_F(CaptureButtons, ClockOkSendsTheChosenTime) {
   EXPECT_EQ(dev.Received()[1], (std::vector<std::uint8_t>{0x55, 0xAA, 0xF7, 0x18, 0xCF, 0xDE}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{217}));
   EXPECT_FALSE(dev.PortOpen());
+}
+
+// A typed date goes out only when the clock can hold it; any other is
+// refused before anything is sent, whether the field was left first or not.
+TEST_F(CaptureButtons, ClockTakesOnlyTypedDatesItCanHold) {
+  struct Case {
+    const char* typed;
+    bool leaveFirst;
+    std::optional<device::DateTimeFields> sent;
+  };
+  const Case cases[] = {
+      {"01/01/2064", true, std::nullopt},  {"12/31/1999", false, std::nullopt},
+      {"02/30/2030", true, std::nullopt},  {"02/29/2031", false, std::nullopt},
+      {"3/4/20301", false, std::nullopt},  {"", true, std::nullopt},
+      {"03/04/2030", true, device::DateTimeFields{2030, 3, 4, 13, 45, 30}},
+      {"2/29/2032", false, device::DateTimeFields{2032, 2, 29, 13, 45, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    shown_.shown.clear();
+    const int timesBefore = dev.CountReceived(0xF7);
+    bool stayedOpen = false, focused = false;
+    wxString shownAfter;
+    testsupport::WhenAnyModal([&](wxDialog& d) {
+      auto& dialog = dynamic_cast<CDateAndTimeDlg&>(d);
+      dialog.m_editHour->SetValue("13");
+      dialog.m_editMinute->SetValue("45");
+      dialog.m_editSecond->SetValue("30");
+      wxTextCtrl* date = DateField(dialog);
+      if (!date) {
+        ADD_FAILURE() << "the picker has no text field";
+        return d.EndModal(wxID_CANCEL);
+      }
+      date->SetFocus();
+      testsupport::Pump();
+      date->SetValue(c.typed);
+      if (c.leaveFirst) {  // leaving the field is when the picker puts its date back
+        dialog.m_editHour->SetFocus();
+        testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editHour; }, 500);
+      }
+      Press(d, wxID_OK);
+      stayedOpen = d.IsModal();
+      // The picker reports the focus of its text field as its own.
+      focused = testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_dateCtrl; }, 500);
+      shownAfter = date->GetValue();
+      if (stayedOpen) d.EndModal(wxID_CANCEL);
+    });
+    RunSetDateAndTime(nullptr, session);
+    if (!c.sent) {
+      EXPECT_TRUE(stayedOpen);
+      EXPECT_TRUE(focused);
+      EXPECT_EQ(shownAfter.utf8_string(), c.typed);  // not put back to the date before
+      EXPECT_EQ(ShownIds(), (std::vector<int>{117}));
+      EXPECT_EQ(dev.CountReceived(0xF7), timesBefore);
+      continue;
+    }
+    EXPECT_FALSE(stayedOpen);
+    ASSERT_EQ(dev.CountReceived(0xF7), timesBefore + 1);
+    const device::PackedBytes bytes = device::PackedDateTimeBytes(*device::PackedDateTime(*c.sent));
+    std::vector<std::uint8_t> time1;
+    for (const auto& packet : dev.Received())
+      if (packet.size() > 4 && packet[2] == 0xF7) time1 = packet;
+    EXPECT_EQ(time1[3], bytes[0]);
+    EXPECT_EQ(time1[4], bytes[1]);
+  }
+}
+
+// The same with keys and the mouse on the display: a date typed and
+// confirmed with Enter, or with a click on OK that first takes the focus
+// from the field.
+TEST_F(CaptureButtons, ClockRefusesATypedDateConfirmedByKeyOrClick) {
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "OK clicked" : "Enter");
+    shown_.shown.clear();
+    bool keysReach = true, stayedOpen = false;
+    testsupport::WhenAnyModal([&](wxDialog& d) {
+      auto& dialog = dynamic_cast<CDateAndTimeDlg&>(d);
+      keysReach = KeysReach(&dialog);
+      wxTextCtrl* date = DateField(dialog);
+      if (!date) {
+        ADD_FAILURE() << "the picker has no text field";
+        return d.EndModal(wxID_CANCEL);
+      }
+      date->SetFocus();
+      date->SelectAll();
+      Type(date, "01/01/2064");
+      wxUIActionSimulator sim;
+      if (click) {
+        sim.MouseMove(d.FindWindow(wxID_OK)->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        testsupport::PumpUntil([] { return false; }, 100);
+        sim.MouseClick();
+      } else {
+        sim.Char(WXK_RETURN);
+      }
+      testsupport::PumpUntil([&] { return !shown_.shown.empty() || !d.IsModal(); }, 1500);
+      stayedOpen = d.IsModal();
+      if (stayedOpen) d.EndModal(wxID_CANCEL);
+    });
+    RunSetDateAndTime(nullptr, session);
+    if (!keysReach) GTEST_SKIP() << "no key presses reach the display here";
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(ShownIds(), (std::vector<int>{117}));
+    EXPECT_EQ(dev.CountReceived(0xF7), 0);
+  }
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ class PortSearch : public CaptureRig {
  protected:
   void Run(const std::string& defaultCom) {
     if (!defaultCom.empty()) WriteSettings("[setup]\r\nDefaultCOM=" + defaultCom + "\r\n");
-    dev.frames.resize(3);
-    Session().m_strDefaultCom = device::ReadDefaultCom();
-    session->EnumeratePorts(ports);
-    session->ConnectDevice();
+    dev.device.frame_count = 3;
+    Session().Search().m_strDefaultCom = device::ReadDefaultCom();
+    session->Search().EnumeratePorts(ports);
+    session->Search().ConnectDevice();
   }
   // The ports probed, in order: every open at the handshake rate.
   std::vector<std::string> Probed() {
@@ -72,10 +72,10 @@ TEST_F(PortSearch, CandidateOrder) {
     dev.presentPorts = c.present;
     dev.devicePort = c.devicePort;
     Run(c.defaultCom);
-    EXPECT_EQ(session->m_nConnectState, device::CONNECT_OK);
+    EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_OK);
     EXPECT_EQ(Probed(), c.probed);
     EXPECT_EQ(device::ReadDefaultCom(), c.defaultComAfter);
-    EXPECT_EQ(session->m_strDefaultCom, c.devicePort);
+    EXPECT_EQ(session->Search().m_strDefaultCom, c.devicePort);
     // Left open at the working rate for the download.
     EXPECT_TRUE(dev.PortOpen());
     EXPECT_EQ(dev.Opens().back().baud, 115200u);
@@ -88,7 +88,7 @@ TEST_F(PortSearch, CurrentPortThatAnswersIsNotWrittenAgain) {
   dev.presentPorts = {"COM9"};
   dev.devicePort = "COM9";
   Run("");
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_OK);
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_OK);
   EXPECT_EQ(Settings(), before);
 }
 
@@ -97,7 +97,7 @@ TEST_F(PortSearch, NothingAnswersLeavesNoPortOpen) {
   dev.presentPorts = {"COM1", "COM3", "COM12"};
   dev.devicePort = "";
   Run("");
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_NO_DEVICE);
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_NO_DEVICE);
   EXPECT_FALSE(dev.PortOpen());
   EXPECT_EQ(Probed().size(), 2u + 255u);
   EXPECT_EQ(dev.CountReceived(0xFD), 2 * 5);  // each port that opened was asked twice
@@ -107,27 +107,26 @@ TEST_F(PortSearch, RejectedCountsEndTheSearchThere) {
   ports.names = {"CP210 USB to UART Bridge (COM3)", "CP210 USB to UART Bridge (COM4)"};
   dev.presentPorts = {"COM3", "COM4"};
   dev.devicePort = "COM3";
-  dev.countsHeader = {0x55, 0xAA, 0x01, 0xFF, 0xFE};
+  dev.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE});
   Run("");
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_SYNC_ERROR);
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_SYNC_ERROR);
   EXPECT_EQ(Probed(), (std::vector<std::string>{"COM3"}));
   EXPECT_FALSE(dev.PortOpen());
 }
 
 TEST_F(PortSearch, CountsOfZeroMeanNoData) {
   DeviceOnCp210(2);
-  dev.frames.clear();
-  dev.announcedFrames = 0;
-  Session().EnumeratePorts(ports);
-  session->ConnectDevice();
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_NO_DATA);
+  dev.device.frame_count = 0;
+  Session().Search().EnumeratePorts(ports);
+  session->Search().ConnectDevice();
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_NO_DATA);
 }
 
 TEST_F(PortSearch, InformationOfAnotherLengthMovesOnButKeepsTheModel) {
   DeviceOnCp210(3);
-  dev.infoLength = 29;
+  dev.device.replies[oxisim::kCmdDeviceInfo].announced = 29;
   Run("");
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_NO_DEVICE);
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_NO_DEVICE);
   EXPECT_EQ(recordings::g_deviceModel, 3);
 }
 
@@ -135,7 +134,7 @@ TEST_F(PortSearch, BluetoothLinkThatIsDownSendsNothing) {
   recordings::g_linkMode = 0;
   dev.btConnected = false;
   Run("COM3");
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_NO_DEVICE);
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_NO_DEVICE);
   EXPECT_TRUE(dev.Received().empty());
   EXPECT_TRUE(dev.Opens().empty());
 }
@@ -143,7 +142,7 @@ TEST_F(PortSearch, BluetoothLinkThatIsDownSendsNothing) {
 TEST_F(PortSearch, BluetoothLinkOpensTheSocketThenAsks) {
   recordings::g_linkMode = 0;
   Run("");
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_OK);
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_OK);
   EXPECT_TRUE(dev.Opens().empty());
   EXPECT_EQ(pauses.noted.front(), std::chrono::milliseconds(100));
 }
@@ -158,7 +157,7 @@ TEST_F(PortSearch, SettingsValueOutsideDevIsNeverOpened) {
   dev.presentPorts = {"../tmp/x", "COM2"};
   dev.devicePort = "COM2";
   Run("../tmp/x");
-  EXPECT_EQ(session->m_nConnectState, device::CONNECT_OK);
+  EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_OK);
   for (const auto& o : dev.Opens()) EXPECT_NE(o.name, "../tmp/x");
 }
 
@@ -184,16 +183,16 @@ TEST_F(PortSearch, CommandSearchRules) {
     SCOPED_TRACE(c.what);
     session.reset();
     ports.names = c.friendly;
-    Session().EnumeratePorts(ports);
+    Session().Search().EnumeratePorts(ports);
     std::vector<std::string> tried;
-    const auto result = session->WalkCandidates(device::kCommandCandidates,
+    const auto result = session->Search().WalkCandidates(device::kCommandCandidates,
                                                 [&](const std::string& name, bool) {
                                                   tried.push_back(name);
                                                   return false;
                                                 });
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(tried, c.tried);
-    EXPECT_EQ(session->m_strDefaultCom, c.currentAfter);
+    EXPECT_EQ(session->Search().m_strDefaultCom, c.currentAfter);
   }
 }
 

@@ -1,10 +1,12 @@
 // Whole downloads through the capture session and the two workers against the
-// scripted device: each model's byte orders, every way a download ends, and
+// simulator's device: each model's byte orders, every way a download ends, and
 // that whatever arrived before a fault is listed and can be taken with Done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 #include "tests/device/capture_rig.h"
 #include "tests/device/sample_check.h"
@@ -13,12 +15,12 @@ namespace {
 
 using testdevice::CaptureRig;
 using testdevice::ExpectSample;
-using testdevice::Sample;
+using oxisim::Sample;
 
 class FakeDeviceDownload : public CaptureRig {
  protected:
   // Two IDs: 23 samples of ID 1, then 9 of ID 7, four groups a frame.
-  void LoadNight(int model, std::uint16_t lastStatus = 1) {
+  void LoadNight(int model, std::optional<std::uint16_t> lastStatus = std::nullopt) {
     DeviceOnCp210(model);
     night = testdevice::Night(1, 23);
     const auto second = testdevice::Night(7, 9, 80);
@@ -40,8 +42,13 @@ class FakeDeviceDownload : public CaptureRig {
   // The samples the device sent in frames [0, frames), counted per ID.
   int SentOf(int id, int frames) const {
     int n = 0;
-    std::vector<Sample> order = night;
-    if (testdevice::IsNewestFirst(dev.model)) std::reverse(order.begin(), order.end());
+    std::vector<Sample> order;  // as the device sends them: ID by ID, on some models newest first
+    for (const oxisim::Samples& samples : dev.device.ids) {
+      if (oxisim::ModelSendsNewestFirst(dev.device.model))
+        order.insert(order.end(), samples.rbegin(), samples.rend());
+      else
+        order.insert(order.end(), samples.begin(), samples.end());
+    }
     for (int i = 0; i < std::min<int>(frames * 4, order.size()); ++i) n += order[i].id == id;
     return n;
   }
@@ -60,7 +67,7 @@ TEST_F(FakeDeviceDownload, EveryModelsByteOrdersEndInRecordingOrder) {
     LoadNight(model);
     OpenAndRun();
     // One request per frame, in order: the device read each index its way.
-    std::vector<int> expected(dev.frames.size());
+    std::vector<int> expected(dev.Frames());
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(dev.RequestedFrames(), expected);
     ASSERT_EQ(view.lines.size(), 2u);
@@ -84,7 +91,7 @@ TEST_F(FakeDeviceDownload, BluetoothSendsTheIndexHighByteFirstForEveryModel) {
   LoadNight(3);
   ports.names = {"Standard Serial over Bluetooth link (COM7)"};
   OpenAndRun();
-  std::vector<int> expected(dev.frames.size());
+  std::vector<int> expected(dev.Frames());
   std::iota(expected.begin(), expected.end(), 0);
   EXPECT_EQ(dev.RequestedFrames(), expected);
   for (const auto& p : dev.Received()) {
@@ -100,7 +107,7 @@ TEST_F(FakeDeviceDownload, BluetoothSendsTheIndexHighByteFirstForEveryModel) {
 TEST_F(FakeDeviceDownload, EndPaths) {
   struct Case {
     const char* what;
-    std::function<void(testdevice::FakeOximeter&)> fault;
+    std::function<void(testdevice::SimLink&)> fault;
     int linkMode;
     std::vector<int> messages;  // 0 is "Connect succeed! ..."
     int framesKept;             // frames whose samples are listed
@@ -108,17 +115,17 @@ TEST_F(FakeDeviceDownload, EndPaths) {
   };
   const Case cases[] = {
       {"three idle time-outs are absorbed",
-       [](auto& d) { d.ignoreRequests = {{1, 1}, {3, 1}, {6, 1}}; }, 1, {0}, 8,
+       [](auto& d) { d.device.frames.drop = {{1, 1}, {3, 1}, {6, 1}}; }, 1, {0}, 8,
        {0, 1, 1, 2, 3, 3, 4, 5, 6, 6, 7}},
       {"the fourth idle time-out ends it",
-       [](auto& d) { d.ignoreRequests = {{1, 1}, {2, 1}, {3, 1}, {4, 1}}; }, 1, {0, 135}, 4,
+       [](auto& d) { d.device.frames.drop = {{1, 1}, {2, 1}, {3, 1}, {4, 1}}; }, 1, {0, 135}, 4,
        {0, 1, 1, 2, 2, 3, 3, 4, 4}},
       {"a request that cannot be written",
        [](auto& d) { d.failWritesFromFrame = 3; }, 1, {0, 133, 135}, 3, {0, 1, 2}},
       {"more bytes than a read can take",
        [](auto& d) { d.floodAtFrame = 2; }, 1, {0, 138}, 2},
       {"status 0xFFFE ends it early",
-       [](auto& d) { d.announcedFrames = 12; }, 1, {0}, 8},
+       [](auto& d) { d.device.frame_count = 12; }, 1, {0}, 8},
       {"the serial port vanishes",
        [](auto& d) { d.vanishAtFrame = 5; }, 1, {0, 135}, 5},
       {"the Bluetooth link vanishes",
@@ -132,7 +139,9 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     view = testdevice::FakeView();
     shown_.shown.clear();
     recordings::g_linkMode = c.linkMode;
-    LoadNight(2, std::string(c.what).find("0xFFFE") != std::string::npos ? 0xFFFE : 1);
+    LoadNight(2, std::string(c.what).find("0xFFFE") != std::string::npos
+                     ? std::optional<std::uint16_t>(0xFFFE)
+                     : std::nullopt);
     c.fault(dev);
     if (c.linkMode == 0) ports.names = {"Standard Serial over Bluetooth link (COM7)"};
     OpenAndRun();
@@ -142,7 +151,7 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     }
     // The bar went full before the end, whatever the end.
     ASSERT_GE(view.progress.size(), 2u);
-    const int announced = dev.announcedFrames >= 0 ? dev.announcedFrames : 8;
+    const int announced = static_cast<int>(dev.device.frame_count.value_or(8));
     EXPECT_EQ(view.progress[view.progress.size() - 2], announced);
     EXPECT_EQ(recordings::g_idSampleCount[0], SentOf(1, c.framesKept));
     EXPECT_EQ(recordings::g_idSampleCount[6], SentOf(7, c.framesKept));
@@ -157,7 +166,7 @@ TEST_F(FakeDeviceDownload, EndPaths) {
 
 TEST_F(FakeDeviceDownload, StatusFFFCEndsItEarlyToo) {
   LoadNight(2, 0xFFFC);
-  dev.announcedFrames = 20;
+  dev.device.frame_count = 20;
   OpenAndRun();
   EXPECT_EQ(ShownIds(), (std::vector<int>{0}));
   EXPECT_EQ(view.lines.size(), 2u);
@@ -166,7 +175,7 @@ TEST_F(FakeDeviceDownload, StatusFFFCEndsItEarlyToo) {
 
 TEST_F(FakeDeviceDownload, NoDataEndsTheConnection) {
   DeviceOnCp210(2);
-  dev.announcedFrames = 0;
+  dev.device.frame_count = 0;
   EXPECT_TRUE(Session().OnInitDialog(ports));
   EXPECT_EQ(ShownIds(), (std::vector<int>{144}));
   EXPECT_FALSE(session->Downloading());
@@ -182,7 +191,7 @@ class FakeDeviceStop : public FakeDeviceDownload {
   // The device never answers the request for frame 3.
   void RunToSilence() {
     LoadNight(2);
-    dev.ignoreRequests = {{3, 1000}};
+    dev.device.frames.drop = {{3, oxisim::kAlways}};
     ASSERT_TRUE(Session().OnInitDialog(ports));
     ASSERT_TRUE(RunUntilProgress(3));
     ASSERT_TRUE(session->Downloading());
@@ -216,7 +225,8 @@ TEST_F(FakeDeviceStop, StopEndsBothWorkersWithoutAMessage) {
                                                    std::chrono::milliseconds(100)}));
 
   // Start again: a fresh model and a fresh search.
-  dev.ignoreRequests.clear();
+  dev.device.frames.drop.clear();
+  dev.Restart();
   recordings::g_idSampleCount[40] = 5;
   session->OnStart();
   EXPECT_EQ(recordings::g_idSampleCount[40], 0);

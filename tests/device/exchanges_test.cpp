@@ -1,4 +1,4 @@
-// The device-information and record-count exchanges against the scripted
+// The device-information and record-count exchanges against the simulator's
 // device: what is accepted, what is stored, resends and split replies.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ class ConnectExchanges : public CaptureRig {
  protected:
   void OpenAtHandshake() {
     DeviceOnCp210(2);
-    ASSERT_TRUE(Session().OpenPortByName("COM3", 4800));
+    ASSERT_TRUE(Session().Search().OpenPortByName("COM3", 4800));
   }
 };
 
@@ -26,10 +26,10 @@ TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
     dev.Reset();
     pauses.noted.clear();
     OpenAtHandshake();
-    dev.infoLength = c.length;
-    dev.model = c.model;
-    dev.workingBaud = c.baud;
-    EXPECT_EQ(session->ReadDeviceInfo(), c.accepted);
+    dev.device.replies[oxisim::kCmdDeviceInfo].announced = c.length;
+    dev.device.model = c.model;
+    dev.device.baud = c.baud;
+    EXPECT_EQ(session->Search().ReadDeviceInfo(), c.accepted);
     EXPECT_EQ(recordings::g_deviceModel, c.model);
     EXPECT_EQ(device::g_deviceBaud, c.baud);
     EXPECT_EQ(dev.CountReceived(0xFD), 1);
@@ -41,8 +41,8 @@ TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
 
 TEST_F(ConnectExchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
   OpenAtHandshake();
-  dev.answersInfo = false;
-  EXPECT_FALSE(session->ReadDeviceInfo());
+  dev.device.replies[oxisim::kCmdDeviceInfo].silent_times = oxisim::kAlways;
+  EXPECT_FALSE(session->Search().ReadDeviceInfo());
   EXPECT_EQ(dev.CountReceived(0xFD), 2);
   EXPECT_EQ(recordings::g_deviceModel, 0);
 }
@@ -50,14 +50,14 @@ TEST_F(ConnectExchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
 TEST_F(ConnectExchanges, ReplySplitOverReadsIsJoined) {
   OpenAtHandshake();
   dev.readChunk = 7;
-  EXPECT_TRUE(session->ReadDeviceInfo());
+  EXPECT_TRUE(session->Search().ReadDeviceInfo());
   EXPECT_EQ(device::g_deviceBaud, 115200u);
 }
 
 TEST_F(ConnectExchanges, BluetoothAsksTheLinkBeforeTheFirstSend) {
   recordings::g_linkMode = 0;
   dev.btConnected = false;
-  EXPECT_FALSE(Session().ReadDeviceInfo());
+  EXPECT_FALSE(Session().Search().ReadDeviceInfo());
   EXPECT_TRUE(dev.Received().empty());
 }
 
@@ -74,15 +74,15 @@ TEST_F(ConnectExchanges, CountsReplyHeaders) {
     session.reset();
     dev.Reset();
     OpenAtHandshake();
-    dev.countsHeader = c.head;
-    dev.frames.resize(7);
-    dev.secondCount = 300;
-    dev.thirdCount = 2;
-    session->RequestCounts();
-    EXPECT_EQ(session->m_nConnectState, c.state);
+    dev.ReplyHeader(oxisim::kCmdRecordCounts, c.head);
+    dev.device.frame_count = 7;
+    dev.device.second_count = 300;
+    dev.device.third_count = 2;
+    session->Search().RequestCounts();
+    EXPECT_EQ(session->Search().m_nConnectState, c.state);
     if (c.state == device::CONNECT_OK) {
-      EXPECT_EQ(session->m_nFramesToRead, 7);
-      EXPECT_EQ(session->m_nTotalCount, 309);
+      EXPECT_EQ(session->Search().m_nFramesToRead, 7);
+      EXPECT_EQ(session->Search().m_nTotalCount, 309);
       EXPECT_EQ(view.range, 7);
       EXPECT_TRUE(dev.PortOpen());
     } else {
@@ -104,9 +104,11 @@ TEST_F(ConnectExchanges, CountsResendThatCannotBeSent) {
     shown_.shown.clear();
     recordings::g_linkMode = c.linkMode;
     OpenAtHandshake();
-    dev.countsResendFails = true;
-    session->RequestCounts();
-    EXPECT_EQ(session->m_nConnectState, device::CONNECT_SYNC_ERROR);
+    // Silent to the counts request, and its resend cannot be written.
+    dev.device.replies[oxisim::kCmdRecordCounts].silent_times = oxisim::kAlways;
+    dev.failWritesOf[oxisim::kCmdRecordCounts] = 1;
+    session->Search().RequestCounts();
+    EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_SYNC_ERROR);
     EXPECT_EQ(ShownIds(), (std::vector<int>{133}));
     EXPECT_EQ(dev.CountReceived(0xF3), c.stops);
   }

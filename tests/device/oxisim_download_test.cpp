@@ -95,6 +95,30 @@ const Case kCases[] = {
      [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {res::str::kMsgReadTimeout}, 8},
     {"BluetoothLinkVanishes", 2, Via::Tcp,
      [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {res::str::kMsgNotConnected}, 8},
+    // Rates a CP210x bridge makes that the termios table lacks.
+    {"Rate14400", 2, Via::Pty, [](oxisim::Config& c) { c.baud = 14400; }, -1, {}, -1},
+    {"Rate256000", 3, Via::Pty, [](oxisim::Config& c) { c.baud = 256000; }, -1, {}, -1},
+    // Stray bytes and a false length: the whole night still comes, once.
+    {"OneStrayByteBeforeAFrame", 2, Via::Pty,
+     [](oxisim::Config& c) { c.frames.stray_before[4] = {0x13}; }, -1, {}, -1},
+    {"TwoStrayBytesBeforeAFrame", 1, Via::Pty,
+     [](oxisim::Config& c) { c.frames.stray_before[4] = {0x55, 0x13}; }, -1, {}, -1},
+    {"ThreeStrayBytesBeforeAFrame", 3, Via::Pty,
+     [](oxisim::Config& c) { c.frames.stray_before[4] = {0xAA, 0x55, 0x55}; }, -1, {}, -1},
+    {"StrayBytesBetweenFrames", 2, Via::Pty,
+     [](oxisim::Config& c) {
+       c.frames.stray_after[3] = {0x55};
+       c.frames.stray_after[7] = {0x13, 0x55, 0x00};
+     }, -1, {}, -1},
+    {"StrayByteOverBluetooth", 11, Via::Tcp,
+     [](oxisim::Config& c) { c.frames.stray_before[2] = {0x13}; }, -1, {}, -1},
+    {"LengthOverTheLimit", 2, Via::Pty,
+     [](oxisim::Config& c) { c.frames.length_at[5] = 5000; }, -1, {}, -1},
+    {"LengthOverTheLimitAndAStrayByte", 11, Via::Pty,
+     [](oxisim::Config& c) {
+       c.frames.length_at[2] = 5000;
+       c.frames.stray_before[6] = {0x13};
+     }, -1, {}, -1},
 };
 
 // A capture with the real links against a simulated oximeter.
@@ -232,6 +256,12 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   }
   ASSERT_EQ(view.lines.size(), lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(view.lines[i].rfind(lines[i], 0), 0u) << view.lines[i];
+  // Sample by sample as the device sent them: none lost, none twice.
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::span<const recordings::SampleRecord> got(
+        recordings::g_idSamples[i].get(), static_cast<std::size_t>(recordings::g_idSampleCount[i]));
+    EXPECT_TRUE(testdevice::SameRecording(got, expected[i])) << "ID " << i + 1;
+  }
   EXPECT_FALSE(com.IsOpen());
   EXPECT_EQ(view.buttons.startText, res::str::kTextDone);
 
@@ -254,7 +284,7 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
     EXPECT_TRUE(index == next || index + 1 == next) << index << " after " << next;
     if (index == next) ++next;
     if (c.via == Via::Pty) {
-      EXPECT_EQ(p.baud, 115200u);
+      EXPECT_EQ(p.baud, config_.baud);
     }
   }
   if (c.framesStored < 0) {
@@ -272,7 +302,7 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   // reverse of the order it came in.
   const bool reverse = NewestFirst(c.model);
   for (std::size_t i = 0; i < first.size(); i += 37)
-    testdevice::ExpectSameSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
+    testdevice::ExpectSample(recordings::g_samples[i], first[reverse ? first.size() - 1 - i : i]);
   // Whatever order the model sends, the recording shown runs forward in time.
   for (std::int32_t i = 1; i < recordings::g_sampleCount; ++i) {
     const auto& a = recordings::g_samples[i - 1];
@@ -319,6 +349,25 @@ TEST_P(UserEnds, MidDownloadStopsTheWorkersAndClosesThePort) {
 
 INSTANTIATE_TEST_SUITE_P(Oxisim, UserEnds, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Cancel" : "Stop"; });
+
+// A device that was off at the first Start (both its information requests go
+// unanswered) and is on at the second: the second search begins at the port
+// in DefaultCOM again, not at the first search's last name.
+TEST_F(OxisimCapture, StartAgainProbesTheConfiguredPortFirst) {
+  oxisim::Config config = Night(2);
+  config.replies[device::CMD_DEVICE_INFO].silent_times = 2;
+  Start(std::move(config), Via::Pty);
+  EXPECT_EQ(Shown(), std::vector<int>{res::str::kMsgNoDevice});
+  ASSERT_EQ(Packets(device::CMD_DEVICE_INFO).size(), 2u);
+  EXPECT_FALSE(com.IsOpen());
+
+  session->OnStart();
+  ASSERT_TRUE(session->Downloading());
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Packets(device::CMD_DEVICE_INFO).size(), 3u);
+  for (std::size_t i = 0; i < config_.ids.size(); ++i)
+    EXPECT_EQ(recordings::g_idSampleCount[i], static_cast<std::int32_t>(config_.ids[i].size()));
+}
 
 TEST_F(OxisimCapture, ADeviceWithNoRecordsSaysNoData) {
   oxisim::Config config = Night(2);

@@ -1,23 +1,33 @@
-// The wire format: command packets, sample groups, reply headers, the model
-// table, and the frame parser's rules for sync, stray bytes, lengths and full
+// The wire format: command packets, sample groups, reply headers and the
+// frame parser's rules for sync, stray bytes, lengths and full
 // buffers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "device/exchanges.h"
 #include "device/frame_parser.h"
-#include "recordings/device_models.h"
 #include "device/protocol.h"
 #include "recordings/model.h"
-#include "tests/device/fake_oximeter.h"
 #include "tests/device/sample_check.h"
+#include "tools/oxisim/wire.h"
 
 namespace {
 
-using testdevice::Bytes;
-using testdevice::Frame;
+using Bytes = std::vector<std::uint8_t>;
+
+// A device frame as the simulator builds it.
+Bytes Frame(std::uint16_t status, const Bytes& payload) { return oxisim::MakeFrame(status, payload); }
+
+// One sample's group, byte-reversed as some models send it.
+Bytes Group(const oxisim::Sample& s, bool reversed = false) {
+  const auto g = oxisim::EncodeGroup(s);
+  Bytes out(g.begin(), g.end());
+  if (reversed) std::reverse(out.begin(), out.end());
+  return out;
+}
 
 Bytes ToBytes(const device::Packet& p) { return Bytes(p.begin(), p.end()); }
 
@@ -43,16 +53,16 @@ TEST(SampleGroup, DecodesEveryField) {
   struct Case {
     Bytes group;
     bool reversed;
-    testdevice::Sample expected;
+    oxisim::Sample expected;
   };
   const Case cases[] = {
-      {{0x81, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {1, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
-      {{0x00, 0x24, 0x61, 0x7A, 0xD6, 0xD1, 0x87, 0x81}, true, {1, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
-      {{0x82, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x64, 0x96}, false, {2, 15, 6, 20, 13, 45, 30, 97, 200, 300}},
-      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false, {127, 127, 15, 31, 31, 63, 63, 127, 255, 511}},
+      {{0x81, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {1, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x00, 0x24, 0x61, 0x7A, 0xD6, 0xD1, 0x87, 0x81}, true, {1, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x82, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x64, 0x96}, false, {2, 2015, 6, 20, 13, 45, 30, 97, 200, 300}},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false, {127, 2127, 15, 31, 31, 63, 63, 127, 255, 511}},
       // ID 0 marks an empty group, whatever the top bit (year bit 0) holds.
-      {{0x00, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 14, 6, 20, 13, 45, 30, 97, 72, 0}},
-      {{0x80, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 15, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x00, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 2014, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x80, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.group));
@@ -85,24 +95,6 @@ TEST(ReplyHeader, InformationCountsAndAcknowledgements) {
   }
 }
 
-TEST(DeviceModels, WhatEachModelCodeChanges) {
-  struct Case { int code; bool reversed, lowFirst; int pollMs; bool singleId, reverseCopy; };
-  const Case cases[] = {
-      {1, true, false, 6, true, true},    {2, false, false, 9, true, false},
-      {3, true, true, 6, false, true},    {4, true, false, 6, false, true},
-      {11, false, false, 9, false, true}, {14, false, false, 9, true, false},
-      {0, false, false, 9, false, false}, {7, false, false, 9, false, false},
-  };
-  for (const Case& c : cases) {
-    const recordings::DeviceModel& r = recordings::DeviceModelOf(c.code);
-    EXPECT_EQ(r.groupsReversed, c.reversed) << c.code;
-    EXPECT_EQ(r.frameIndexLowFirst, c.lowFirst) << c.code;
-    EXPECT_EQ(r.pollInterval.count(), c.pollMs) << c.code;
-    EXPECT_EQ(r.singleIdDelete, c.singleId) << c.code;
-    EXPECT_EQ(r.reverseCopyOnDone, c.reverseCopy) << c.code;
-  }
-}
-
 // The parser with a fresh per-ID store, counting what it reports.
 class FrameParsing : public ::testing::Test, public device::FrameListener {
  protected:
@@ -124,18 +116,18 @@ class FrameParsing : public ::testing::Test, public device::FrameListener {
   int bufferFailures = 0;
 };
 
-Bytes Groups(std::initializer_list<testdevice::Sample> samples, bool reversed = false) {
+Bytes Groups(std::initializer_list<oxisim::Sample> samples, bool reversed = false) {
   Bytes out;
   for (const auto& s : samples) {
-    const Bytes g = testdevice::EncodeGroup(s, reversed);
+    const Bytes g = Group(s, reversed);
     out.insert(out.end(), g.begin(), g.end());
   }
   return out;
 }
 
-const testdevice::Sample kA{1, 24, 12, 19, 22, 30, 0, 95, 61, 7};
-const testdevice::Sample kB{2, 24, 12, 19, 22, 30, 1, 94, 62, 8};
-const testdevice::Sample kEmpty{0, 24, 12, 19, 22, 30, 2, 93, 63, 9};
+const oxisim::Sample kA{1, 2024, 12, 19, 22, 30, 0, 95, 61, 7};
+const oxisim::Sample kB{2, 2024, 12, 19, 22, 30, 1, 94, 62, 8};
+const oxisim::Sample kEmpty{0, 2024, 12, 19, 22, 30, 2, 93, 63, 9};
 
 TEST_F(FrameParsing, FrameOfGroupsFilesEachSampleUnderItsId) {
   Feed(Frame(0x1234, Groups({kA, kB, kEmpty, kA})));
@@ -177,23 +169,28 @@ TEST_F(FrameParsing, PayloadLengthsWithoutWholeGroups) {
   }
 }
 
-TEST_F(FrameParsing, StrayBytesAreDroppedTwoAtATime) {
+TEST_F(FrameParsing, StrayBytesBeforeAFrameAreDroppedOneAtATime) {
   const Bytes frame = Frame(1, Groups({kA}));
-  // One stray byte: the pairs never read 0x55 0xAA and the frame is lost.
-  Bytes one = {0x13};
-  one.insert(one.end(), frame.begin(), frame.end());
-  Feed(one);
-  EXPECT_TRUE(completions.empty());
-  EXPECT_EQ(Count(1), 0);
-
-  // Two stray bytes: dropped as a pair, the frame follows.
-  device::FrameParser fresh;
-  fresh.SetListener(this);
-  Bytes two = {0x13, 0x55};
-  two.insert(two.end(), frame.begin(), frame.end());
-  for (std::uint8_t b : two) fresh.ParseByte(b);
-  EXPECT_EQ(completions.size(), 1u);
-  EXPECT_EQ(Count(1), 1);
+  // Odd counts put a search by pairs out of step with the frame for good;
+  // a lone 0x55 or a 0x55 0x55 must not hide the frame start behind it.
+  const Bytes strays[] = {{0x13},       {0x13, 0x55}, {0x55},      {0x55, 0x55},
+                          {0xAA},       {0x55, 0x55, 0x55},        {0xAA, 0x55, 0x55},
+                          {0x55, 0x00, 0x55}, {0x00, 0xAA, 0x13}};
+  for (const Bytes& stray : strays) {
+    SCOPED_TRACE(::testing::PrintToString(stray));
+    recordings::ResetRecordingModel();
+    completions.clear();
+    device::FrameParser fresh;
+    fresh.SetListener(this);
+    Bytes bytes = stray;
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    // And once more after the frame, in the gap before the next one.
+    bytes.insert(bytes.end(), stray.begin(), stray.end());
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    for (std::uint8_t b : bytes) fresh.ParseByte(b);
+    EXPECT_EQ(completions, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Count(1), 2);
+  }
 }
 
 TEST_F(FrameParsing, SyncIsDecidedAgainForEachFrame) {
@@ -222,10 +219,32 @@ TEST_F(FrameParsing, LengthAboveTheBufferDropsTheFrame) {
   EXPECT_EQ(Count(1), 1);
 }
 
+TEST_F(FrameParsing, TheBytesOfAnOversizeFrameDoNotHideTheResend) {
+  // L = 5000 announced; whatever of its payload and trailer came, even or
+  // odd, the resend after it is decoded.
+  for (const std::size_t rest : {0u, 1u, 2u, 7u, 5001u}) {
+    SCOPED_TRACE(rest);
+    recordings::ResetRecordingModel();
+    completions.clear();
+    device::FrameParser fresh;
+    fresh.SetListener(this);
+    Bytes bytes = {0x55, 0xAA, 0x00, 0x00, 0x01, 0x13, 0x88};
+    const Bytes payload = Groups({kA, kB, kA, kB, kA, kB, kA, kB});
+    for (std::size_t i = 0; i < rest; ++i) bytes.push_back(i < payload.size() ? payload[i] : 0);
+    const Bytes resend = Frame(1, Groups({kB}));
+    bytes.insert(bytes.end(), resend.begin(), resend.end());
+    for (std::uint8_t b : bytes) fresh.ParseByte(b);
+    EXPECT_EQ(completions, std::vector<std::int32_t>{1});
+    EXPECT_EQ(Count(1), 0);
+    EXPECT_EQ(Count(2), 1);
+  }
+}
+
 TEST_F(FrameParsing, LargestFrameFillsTheBufferExactly) {
   Bytes payload;
   for (int i = 0; i < 524; ++i) {
-    const Bytes g = testdevice::EncodeGroup({5, 24, 1, 1, 0, i / 60, i % 60, 90, 70, i / 2}, false);
+    const Bytes g = Group({5, 2024, 1, 1, 0, std::uint8_t(i / 60), std::uint8_t(i % 60), 90, 70,
+                           std::uint16_t(i / 2)});
     payload.insert(payload.end(), g.begin(), g.end());
   }
   ASSERT_EQ(payload.size(), device::kMaxFrameLength);
@@ -248,7 +267,7 @@ TEST_F(FrameParsing, FullIdBufferDropsOnlyThatIdsGroups) {
 TEST_F(FrameParsing, EveryFrameCutShortStoresNothingAndIsNotCounted) {
   Bytes largest;
   for (int i = 0; i < 524; ++i) {
-    const Bytes g = testdevice::EncodeGroup({(i % 127) + 1, 24, 1, 1, 0, 0, 0, 90, 70, 0}, false);
+    const Bytes g = Group({std::uint8_t(i % 127 + 1), 2024, 1, 1, 0, 0, 0, 90, 70, 0});
     largest.insert(largest.end(), g.begin(), g.end());
   }
   const Bytes frames[] = {Frame(1, {}), Frame(1, Groups({kA})), Frame(0xFFFE, Groups({kA, kB, kA})),

@@ -1,5 +1,5 @@
-// Field-by-field comparison of a filed sample with the one the device was
-// given: the scripted oximeter's or the simulator's.
+// Field-by-field comparison of a filed sample with the one the simulator's
+// device was given (its year in full).
 #pragma once
 
 #include <span>
@@ -8,14 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "recordings/model.h"
-#include "tests/device/fake_oximeter.h"
 #include "tools/oxisim/sample.h"
 
 namespace testdevice {
 
-inline void ExpectSample(const recordings::SampleRecord& r, const Sample& s) {
+inline void ExpectSample(const recordings::SampleRecord& r, const oxisim::Sample& s) {
   EXPECT_EQ(r.id, s.id);
-  EXPECT_EQ(r.year, s.year);
+  EXPECT_EQ(r.year + 2000, s.year);
   EXPECT_EQ(r.month, s.month);
   EXPECT_EQ(r.day, s.day);
   EXPECT_EQ(r.hour, s.hour);
@@ -25,12 +24,6 @@ inline void ExpectSample(const recordings::SampleRecord& r, const Sample& s) {
   EXPECT_EQ(r.pulse, s.pulse);
   EXPECT_EQ(r.DeviceValue(), s.value);
   EXPECT_EQ(r.unused, 0);
-}
-
-// The same against a sample the simulator was given (its year in full).
-inline void ExpectSameSample(const recordings::SampleRecord& r, const oxisim::Sample& s) {
-  ExpectSample(r, Sample{s.id, s.year - 2000, s.month, s.day, s.hour, s.minute, s.second, s.spo2, s.pulse,
-                         s.value});
 }
 
 // A whole recording against the simulator's samples, naming the first

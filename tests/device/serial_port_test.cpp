@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/unique_fd.h"
+#include "tests/device/line_rate.h"
 
 namespace device {
 namespace {
@@ -149,17 +150,48 @@ TEST_F(PtyTest, SecondOpenFailsWhileTheFirstHoldsThePort) {
   EXPECT_TRUE(second.Open(m_port, 9600));
 }
 
-TEST_F(PtyTest, BaudRatesThePortCannotTakeFailAndLeaveItClosedAndFree) {
-  for (const std::uint32_t baud : {0u, 1u, 4801u, 12345u, 250000u, 0xFFFFFFFFu}) {
-    SCOPED_TRACE(baud);
-    CCOM com;
-    EXPECT_FALSE(com.Open(m_port, baud));
-    EXPECT_FALSE(com.IsOpen());
-    EXPECT_FALSE(com.Write({1}));
-    // Nothing of the failed open holds the port.
-    CCOM other;
-    EXPECT_TRUE(other.Open(m_port, 9600));
+TEST_F(PtyTest, OpensAtRatesOutsideTheTermiosTable) {
+  struct Case {
+    std::uint32_t baud;
+    bool custom;  // outside the table: set through termios2
+  };
+  const Case cases[] = {{4800, false},  {115200, false}, {14400, true},   {28800, true},
+                        {56000, true},  {128000, true},  {256000, true},  {12345, true}};
+  CCOM com;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.baud);
+    ASSERT_TRUE(com.Open(m_port, c.baud));
+    // The master sees what the port holds.
+    const testdevice::LineRates rates = testdevice::ReadLineRates(m_master.get());
+    EXPECT_EQ(rates.out, c.baud);
+    EXPECT_EQ(rates.in, c.baud);
+    EXPECT_EQ(rates.custom, c.custom);
+    termios tio{};
+    ASSERT_EQ(::tcgetattr(m_master.get(), &tio), 0);
+    EXPECT_EQ(tio.c_cflag & (CSIZE | PARENB | CSTOPB), static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    // Bytes still travel unchanged at the rate.
+    ASSERT_TRUE(com.Write(AllByteValues()));
+    EXPECT_EQ(ReadMaster(256), AllByteValues());
   }
+  // Back from a custom rate to a table rate: the table rate holds again.
+  ASSERT_TRUE(com.Open(m_port, 9600));
+  const testdevice::LineRates back = testdevice::ReadLineRates(m_master.get());
+  EXPECT_EQ(back.out, 9600u);
+  EXPECT_EQ(back.in, 9600u);
+  EXPECT_FALSE(back.custom);
+}
+
+TEST_F(PtyTest, RateZeroFailsAndLeavesThePortClosedAndFree) {
+  // Zero is a hang-up, not a rate. (A pseudo-terminal takes every other
+  // rate; a driver that cannot make one fails the open the same way.)
+  CCOM com;
+  EXPECT_FALSE(com.Open(m_port, 0));
+  EXPECT_FALSE(com.IsOpen());
+  EXPECT_FALSE(com.Write({1}));
+  // Nothing of the failed open holds the port.
+  CCOM other;
+  EXPECT_TRUE(other.Open(m_port, 9600));
 }
 
 TEST_F(PtyTest, CloseIsTrueWhenClosedAndAfterAnOpenPortTwice) {

@@ -58,6 +58,19 @@ TEST(FaultTest, RepliesShapedAsAsked) {
          EXPECT_EQ(r.size(), 37u);
          EXPECT_EQ(Length(r), 29u);
        }},
+      {"device information announcing L = 29 over its whole payload",
+       [](oxisim::Config& c) { c.replies[0xFD].announced = 29; }, Cmd(0xFD),
+       [](const Bytes& r) {
+         ASSERT_EQ(r.size(), 38u);
+         EXPECT_EQ(Length(r), 29u);
+         EXPECT_EQ(r.at(8), 2);  // the model still where it belongs
+       }},
+      {"wrong sync bytes",
+       [](oxisim::Config& c) { c.replies[0xFE].sync = {{0xAA, 0x55}}; }, Cmd(0xFE),
+       [](const Bytes& r) {
+         ASSERT_EQ(r.size(), 38u);
+         EXPECT_EQ(Bytes(r.begin(), r.begin() + 5), (Bytes{0xAA, 0x55, 0x00, 0xFF, 0xFE}));
+       }},
       {"status 0xFFFE at a chosen frame",
        [](oxisim::Config& c) { c.frames.status_at[2] = 0xFFFE; }, Cmd(0xFA, 0, 2),
        [](const Bytes& r) {
@@ -194,6 +207,38 @@ TEST(FaultTest, FrameDroppedTheFirstTimesThenSent) {
   }
   EXPECT_EQ(rig.device->TimesAsked(4), 3u);
   EXPECT_EQ(rig.device->TimesAsked(5), 3u);
+}
+
+TEST(FaultTest, FrameFaultsOfTheFirstSendingOnly) {
+  oxisim::Config config = SmallDevice();
+  config.frames.stray_before[2] = {0x55, 0x13, 0x55};
+  config.frames.stray_after[3] = {0x01};
+  config.frames.length_at[4] = 5000;
+  Rig rig(config, Link::kSerial);
+  const auto ask = [&](std::uint8_t k) {
+    EXPECT_TRUE(rig.host.Send(Cmd(0xFA, 0, k)));
+    return rig.host.Drain(milliseconds(200));
+  };
+  const Bytes first = ask(2);
+  ASSERT_EQ(first.size(), 3u + 16u);
+  EXPECT_EQ(Bytes(first.begin(), first.begin() + 3), (Bytes{0x55, 0x13, 0x55}));
+  EXPECT_EQ(ask(2), Bytes(first.begin() + 3, first.end()));  // the resend comes without them
+
+  // The gap stray comes on its own once the frame is out.
+  ASSERT_TRUE(rig.host.Send(Cmd(0xFA, 0, 3)));
+  EXPECT_EQ(rig.host.ReadFrame().size(), 16u);
+  EXPECT_EQ(rig.host.Drain(milliseconds(200)), Bytes{0x01});
+  EXPECT_EQ(ask(3).size(), 16u);
+
+  // A false length: the frame's own payload follows it.
+  const Bytes announced = ask(4);
+  const Bytes resent = ask(4);
+  ASSERT_EQ(announced.size(), 16u);
+  ASSERT_EQ(resent.size(), 16u);
+  EXPECT_EQ(announced[5] << 8 | announced[6], 5000);
+  EXPECT_EQ(resent[5] << 8 | resent[6], 8);
+  EXPECT_EQ(Bytes(announced.begin() + 7, announced.end() - 1), Bytes(resent.begin() + 7, resent.end() - 1));
+  EXPECT_EQ(announced.back(), TrailerSum(announced));
 }
 
 TEST(FaultTest, LinkVanishesAfterAChosenFrame) {

@@ -86,7 +86,11 @@ TEST_P(HostTest, DeviceInformationCountsAndAFrame) {
 
 INSTANTIATE_TEST_SUITE_P(ModelsAndLinks, HostTest,
                          ::testing::Combine(::testing::Values(Link::kSerial, Link::kBluetooth),
-                                            ::testing::Values(1, 2, 3, 11)));
+                                            ::testing::Values(1, 2, 3, 11)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == Link::kSerial ? "Serial" : "Bluetooth") +
+                                  "Model" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(HostDownloadTest, EveryFrameInTurnGivesBackEverySample) {
   oxisim::Config config = SmallDevice(2, 1000, 256);

@@ -18,18 +18,19 @@ bool Parse(std::vector<std::string> args, Options& o, std::string& error) {
 TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   Options o;
   std::string error;
-  ASSERT_TRUE(Parse({"--pty", "--model", "3", "--baud", "38400", "--ids", "1:8h,2:6h,3:30m", "--seed", "5",
+  ASSERT_TRUE(Parse({"--pty", "--model", "3", "--baud", "256000", "--ids", "1:8h,2:6h,3:30m", "--seed", "5",
                      "--start", "2026-12-20T22:30:00", "--pace", "--counts", "auto,4,9", "--silent", "info:1",
                      "--status", "time1:0x1234", "--split", "delete:3:200", "--delay", "F8:9000", "--stray",
                      "counts:00FF", "--bad-trailer", "frame", "--frame-status", "2:0xFFFE", "--drop-frame",
                      "4:2", "--drop-frame", "5", "--close-after", "7", "--flags", "info:1", "--length",
-                     "info:29"},
+                     "info:29", "--frame-stray", "4:0055", "--gap-stray", "3:AA", "--frame-length",
+                     "5:5000", "--announce", "counts:31", "--sync", "frame:AA55"},
                     o, error))
       << error;
   const oxisim::Config& c = o.config;
   EXPECT_TRUE(o.pty);
   EXPECT_EQ(c.model, 3);
-  EXPECT_EQ(c.baud, 38400u);
+  EXPECT_EQ(c.baud, 256000u);  // a rate outside the termios table
   EXPECT_TRUE(c.pace);
   EXPECT_EQ(o.ids, (std::vector<std::pair<std::uint8_t, std::size_t>>{{1, 28800}, {2, 21600}, {3, 1800}}));
   EXPECT_EQ(o.start.day, 20);
@@ -38,6 +39,8 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).silent_times, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).flags, 1);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeviceInfo).length, 29);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdRecordCounts).announced, 31);
+  EXPECT_EQ(c.replies.at(oxisim::kCmdReadFrame).sync, (std::array<std::uint8_t, 2>{0xAA, 0x55}));
   EXPECT_EQ(c.replies.at(oxisim::kCmdSetTime1).status, 0x1234);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).pieces, 3);
   EXPECT_EQ(c.replies.at(oxisim::kCmdDeleteData).piece_gap.count(), 200);
@@ -48,6 +51,9 @@ TEST(OptionsTest, ReadsTheDeviceAndItsFaults) {
   EXPECT_EQ(c.frames.drop.at(4), 2);
   EXPECT_EQ(c.frames.drop.at(5), oxisim::kAlways);
   EXPECT_EQ(c.frames.close_after, 7u);
+  EXPECT_EQ(c.frames.stray_before.at(4), (std::vector<std::uint8_t>{0x00, 0x55}));
+  EXPECT_EQ(c.frames.stray_after.at(3), std::vector<std::uint8_t>{0xAA});
+  EXPECT_EQ(c.frames.length_at.at(5), 5000);
 }
 
 TEST(OptionsTest, RefusesWhatItCannotServe) {
@@ -61,6 +67,10 @@ TEST(OptionsTest, RefusesWhatItCannotServe) {
       {"--pty", "--groups", "525"},         // past the host's frame buffer
       {"--pty", "--silent", "nosuch"},
       {"--pty", "--stray", "frame:0"},
+      {"--pty", "--frame-stray", "4:"},       // nothing to send
+      {"--pty", "--gap-stray", "3"},
+      {"--pty", "--frame-length", "5:70000"},  // sixteen bits
+      {"--pty", "--sync", "frame:55"},         // two bytes or none
       {"--pty", "--model"},
       {"--pty", "--bogus"},
   };

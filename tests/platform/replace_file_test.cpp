@@ -43,7 +43,8 @@ TEST_P(LongName, IsWrittenAndReplaced) {
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, LongName, ::testing::Values(249u, 250u, 254u, 255u));
+INSTANTIATE_TEST_SUITE_P(Bytes, LongName, ::testing::Values(249u, 250u, 254u, 255u),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 TEST(ReplaceFile, KeepsThePermissionsOfTheFileItReplaces) {
   testsupport::TempDir dir;

@@ -1,5 +1,6 @@
 #include "recordings/file_io.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -104,6 +105,20 @@ TEST(ReplaceFile, AFolderThatCannotBeWrittenIsCannotCreate) {
   testsupport::TempDir dir;
   EXPECT_EQ(platform::ReplaceFile(dir.File("no/such/folder/x.dat"), [](int) { return true; }),
             platform::ReplaceResult::CannotCreate);
+}
+
+// One byte past the longest name a folder holds: the file can never be
+// created, so nothing is written and the answer is the same as for a
+// missing folder.
+TEST(ReplaceFile, ANameTooLongForTheFolderIsCannotCreateBeforeAnyWrite) {
+  testsupport::TempDir dir;
+  bool wrote = false;
+  EXPECT_EQ(platform::ReplaceFile(dir.File(std::string(252, 'n') + ".dat"),
+                                  [&wrote](int) { return wrote = true; }),
+            platform::ReplaceResult::CannotCreate);
+  EXPECT_EQ(errno, ENAMETOOLONG);
+  EXPECT_FALSE(wrote);
+  EXPECT_EQ(FilesIn(dir.path()), 0u);
 }
 
 }  // namespace

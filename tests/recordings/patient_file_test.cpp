@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,7 @@ TEST_F(PatientFileTest, WritesOneRecordAndKeepsTheOthers) {
 
 TEST_F(PatientFileTest, StoreThenLoadGivesTheRecordBack) {
   SetId5Patient();
+  g_patient.id = 128;
   ASSERT_TRUE(StorePatientRecord(path_, 128));
   const std::string stored = PatientBytes();
   g_patient = PatientRecord{};
@@ -106,45 +108,74 @@ TEST_F(PatientFileTest, ARecordNeverWrittenReadsAsZeroUnderTheAskedId) {
   EXPECT_EQ(std::memcmp(&g_patient, &expected, sizeof expected), 0);
 }
 
-TEST_F(PatientFileTest, NothingToReadLeavesThePatientAndSetsOnlyAMissingId) {
-  WriteFile(path_, "");
-  std::strcpy(g_patient.name, "Kept");
-  LoadPatientRecord(path_, 3);
-  EXPECT_EQ(g_patient.id, 3);
-  EXPECT_STREQ(g_patient.name, "Kept");
+// The patient shown before a load, with every field set, so that any of
+// its bytes left behind shows.
+PatientRecord PreviousPatient() {
+  PatientRecord before{};
+  std::memset(&before, 0x5A, sizeof before);
+  before.id = 9;
+  return before;
+}
 
-  g_patient.id = 7;
-  LoadPatientRecord(env_.dir().File("missing.dat"), 3);
-  EXPECT_EQ(g_patient.id, 7);
-  EXPECT_STREQ(g_patient.name, "Kept");
+// What the file holds of a slot, and of no slot.
+struct EmptyLoadCase {
+  const char* name;
+  std::string file;  // "" with `missing`: no file at all
+  bool missing;
+  int id;
+};
+
+void PrintTo(const EmptyLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class NoRecordTest : public PatientFileTest, public ::testing::WithParamInterface<EmptyLoadCase> {};
+
+TEST_P(NoRecordTest, LeavesTheIdAloneOfThePatientShownBefore) {
+  const EmptyLoadCase& c = GetParam();
+  if (!c.missing) WriteFile(path_, c.file);
+  g_patient = PreviousPatient();
+  LoadPatientRecord(path_, c.id);
+  PatientRecord expected{};
+  expected.id = c.id;
+  EXPECT_EQ(PatientBytes(), std::string(reinterpret_cast<const char*>(&expected), sizeof expected));
+  EXPECT_TRUE(env_.shown().empty());
+  EXPECT_EQ(std::filesystem::exists(path_), !c.missing);  // a load never makes a file
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoRecordTest,
+    ::testing::Values(EmptyLoadCase{"NoFile", "", true, 3}, EmptyLoadCase{"EmptyFile", "", false, 3},
+                      EmptyLoadCase{"SlotBeyondTheEnd", std::string(2 * 288, '\x11'), false, 3},
+                      EmptyLoadCase{"SlotNeverWritten", std::string(36864, '\0'), false, 128},
+                      EmptyLoadCase{"IdZero", std::string(36864, '\x11'), false, 0},
+                      EmptyLoadCase{"IdAbove128", std::string(129 * 288, '\x11'), false, 129}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PatientFileTest, TheSlotDecidesTheRecordsId) {
+  std::string record = Id5RecordBytes();
+  record.replace(0, 4, Le32(77));  // a record that names another ID
+  WriteFile(path_, std::string(4 * 288, '\0') + record);
+  g_patient = PreviousPatient();
+  LoadPatientRecord(path_, 5);
+  EXPECT_EQ(PatientBytes(), Id5RecordBytes());
 }
 
 TEST_F(PatientFileTest, ARecordCutShortFillsOnlyWhatTheFileHolds) {
   const std::string whole = std::string(4 * 288, '\0') + Id5RecordBytes();
-  PatientRecord before{};
-  before.id = 9;
-  std::strcpy(before.name, "Before");
-  before.age = 77;
-  const std::string beforeBytes(reinterpret_cast<const char*>(&before), sizeof before);
   for (std::size_t length = 4 * 288; length <= whole.size(); ++length) {
     WriteFile(path_, whole.substr(0, length));
-    g_patient = before;
+    g_patient = PreviousPatient();
     LoadPatientRecord(path_, 5);
-    const std::size_t read = length - 4 * 288;
-    ASSERT_EQ(PatientBytes(), Id5RecordBytes().substr(0, read) + beforeBytes.substr(read))
-        << "cut at " << length;
+    std::string expected = Id5RecordBytes().substr(0, length - 4 * 288);
+    expected.resize(288, '\0');
+    expected.replace(0, 4, Le32(5));
+    ASSERT_EQ(PatientBytes(), expected) << "cut at " << length;
   }
 }
 
-TEST_F(PatientFileTest, IdsOutsideTheFileAreRefused) {
+TEST_F(PatientFileTest, IdsOutsideTheFileAreNeverStored) {
   SetId5Patient();
-  const std::string before = PatientBytes();
-  for (int id : {0, 129, -1}) {
-    EXPECT_FALSE(StorePatientRecord(path_, id));
-    LoadPatientRecord(path_, id);
-  }
+  for (int id : {0, 129, -1}) EXPECT_FALSE(StorePatientRecord(path_, id));
   EXPECT_FALSE(std::filesystem::exists(path_));
-  EXPECT_EQ(PatientBytes(), before);
   EXPECT_TRUE(env_.shown().empty());
 }
 

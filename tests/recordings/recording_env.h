@@ -7,6 +7,7 @@
 
 #include "platform/messages.h"
 #include "recordings/model.h"
+#include "tests/support/made_up_recording.h"
 #include "tests/support/temp_dir.h"
 
 namespace testsupport {
@@ -35,24 +36,11 @@ class RecordingEnv {
 };
 
 // Makes `samples` the current recording.
-inline void SetRecording(const std::vector<recordings::SampleRecord>& samples) {
-  recordings::g_sampleCount = static_cast<std::int32_t>(samples.size());
-  for (std::size_t i = 0; i < samples.size(); ++i) recordings::g_samples[i] = samples[i];
-}
+inline void SetRecording(const std::vector<recordings::SampleRecord>& samples) { MakeCurrent(samples); }
 
 // One sample of 14 May 2009 at 13:05:<second>, with the given values.
 inline recordings::SampleRecord MaySample(int id, int second, int spo2, int pulse) {
-  recordings::SampleRecord s{};
-  s.id = static_cast<std::uint8_t>(id);
-  s.year = 9;
-  s.month = 5;
-  s.day = 14;
-  s.hour = 13;
-  s.minute = 5;
-  s.second = static_cast<std::uint8_t>(second);
-  s.spo2 = static_cast<std::uint8_t>(spo2);
-  s.pulse = static_cast<std::uint8_t>(pulse);
-  return s;
+  return SampleAt(id, {2009, 5, 14, 13, 5, second}, spo2, pulse);
 }
 
 inline std::string RecordBytes(const recordings::PatientRecord& record) {
@@ -71,15 +59,7 @@ inline recordings::PatientRecord StoredPatientRecord(const std::string& path, in
 
 // A female patient of 40 years, 160 cm and 55 kg, entered metric.
 inline void SetMetricPatient(int id, const char* name) {
-  auto& p = recordings::g_patient;
-  p = recordings::PatientRecord{};
-  p.id = id;
-  std::strncpy(p.name, name, sizeof p.name);
-  p.gender = 1;
-  p.age = 40;
-  p.height = 160.0f;
-  p.weight = 55.0f;
-  p.unitFlag = 1;
+  recordings::g_patient = MadeUpPatient{.id = id, .name = name}.Record();
 }
 
 }  // namespace testsupport

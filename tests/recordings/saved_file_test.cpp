@@ -137,11 +137,16 @@ TEST_F(SavedFileTest, TheIdByteIsTheFirstSamplesAndAnInvalidOneStillWritesTheFil
   EXPECT_EQ(ReadFile(path_)[0], '\0');
 }
 
+// A missing folder, and a name one byte longer than a folder holds.
 TEST_F(SavedFileTest, APathThatCannotBeCreatedShows170) {
   testsupport::SetRecording(TwoSamples());
-  EXPECT_FALSE(WriteSavedRecording(env_.dir().File("no/such/folder.dat")));
-  ASSERT_EQ(env_.shown().size(), 1u);
-  EXPECT_EQ(env_.shown()[0].stringId, 170);
+  for (const std::string& name : {std::string("no/such/folder.dat"), std::string(252, 'n') + ".dat"}) {
+    SCOPED_TRACE(name);
+    env_.shown().clear();
+    EXPECT_FALSE(WriteSavedRecording(env_.dir().File(name)));
+    ASSERT_EQ(env_.shown().size(), 1u);
+    EXPECT_EQ(env_.shown()[0].stringId, 170);
+  }
 }
 
 struct TitleForm {

@@ -82,12 +82,17 @@ TEST_F(TextFilesTest, SampleExportHasEightLinesAndOneASample) {
   }
 }
 
+// A missing folder, and a name one byte longer than a folder holds.
 TEST_F(TextFilesTest, APathThatCannotBeCreatedShows170) {
-  EXPECT_FALSE(WriteSampleTextFile(env_.dir().File("no/folder.txt")));
-  EXPECT_FALSE(WriteEventReport(env_.dir().File("no/folder.txt"), AnalysisResults{}));
-  ASSERT_EQ(env_.shown().size(), 2u);
-  EXPECT_EQ(env_.shown()[0].stringId, 170);
-  EXPECT_EQ(env_.shown()[1].stringId, 170);
+  for (const std::string& name : {std::string("no/folder.txt"), std::string(252, 'n') + ".txt"}) {
+    SCOPED_TRACE(name);
+    env_.shown().clear();
+    EXPECT_FALSE(WriteSampleTextFile(env_.dir().File(name)));
+    EXPECT_FALSE(WriteEventReport(env_.dir().File(name), AnalysisResults{}));
+    ASSERT_EQ(env_.shown().size(), 2u);
+    EXPECT_EQ(env_.shown()[0].stringId, 170);
+    EXPECT_EQ(env_.shown()[1].stringId, 170);
+  }
 }
 
 const std::string kEventHeader =

@@ -179,9 +179,9 @@ TEST_F(OtherIdTest, ListsTheIdsWithSamplesInAscendingOrder) {
 
 struct ReopenCase {
   const char* name;
-  int mode;
+  views::ViewMode mode;
   const char* opened;
-  int modeAfter;
+  views::ViewMode modeAfter;
 };
 
 class OtherIdReopenTest : public OtherIdTest, public ::testing::WithParamInterface<ReopenCase> {};
@@ -204,16 +204,16 @@ TEST_P(OtherIdReopenTest, MakesTheIdCurrentAndReopensTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OtherIdReopenTest,
-                         ::testing::Values(ReopenCase{"Trend", 1, "open trend mode 1 page 0", 1},
-                                           ReopenCase{"Table", 2, "open table mode 2 page 0", 2},
-                                           ReopenCase{"Report", 3, "open trend mode 3 page 0", 1}),
+                         ::testing::Values(ReopenCase{"Trend", views::ViewMode::Trend, "open trend mode 1 page 0", views::ViewMode::Trend},
+                                           ReopenCase{"Table", views::ViewMode::Table, "open table mode 2 page 0", views::ViewMode::Table},
+                                           ReopenCase{"Report", views::ViewMode::Report, "open trend mode 3 page 0", views::ViewMode::Trend}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OtherIdTest, LoadsThePatientRecordOnlyWhenItWasSaved) {
   Download(5, 1, 95);
   Download(6, 1, 96);
   recordings::g_patient = {};
-  recordings::g_patient.id = 5;
+  recordings::g_patient.id = 77;  // slot 5 holds a record that names another ID
   std::strcpy(recordings::g_patient.name, "Anna");
   recordings::g_patient.age = 41;
   ASSERT_TRUE(recordings::StorePatientRecord(patientFile, 5));
@@ -223,6 +223,7 @@ TEST_F(OtherIdTest, LoadsThePatientRecordOnlyWhenItWasSaved) {
 
   recordings::g_idInfoEntry[4].infoSaved = 1;  // ID 5's information was entered
   OpenOtherId(frame, 5, patientFile);
+  EXPECT_EQ(recordings::g_patient.id, 5);  // the slot's ID, which Save Info stores under
   EXPECT_STREQ(recordings::g_patient.name, "Anna");
   EXPECT_EQ(recordings::g_patient.age, 41);
 

@@ -23,6 +23,7 @@ using namespace recordings;
 using testsupport::MaySample;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
+using views::ViewMode;
 
 void SetPatient(int id, const char* name) {
   g_patient = PatientRecord{};
@@ -165,9 +166,9 @@ TEST_F(FileCommandsTest, ProposedNames) {
 
 struct OpenCase {
   std::string name;
-  int viewModeBefore;
+  views::ViewMode viewModeBefore;
   bool table;  // the view opened again is the table
-  int viewModeAfter;
+  views::ViewMode viewModeAfter;
 };
 
 class OpenCommand : public FileCommandsTest, public ::testing::WithParamInterface<OpenCase> {};
@@ -189,10 +190,10 @@ TEST_P(OpenCommand, OpensTheTableOnlyWhenTheTableIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OpenCommand,
-                         ::testing::Values(OpenCase{"NoView", 0, false, 1},
-                                           OpenCase{"Trend", 1, false, 1},
-                                           OpenCase{"Table", 2, true, 2},
-                                           OpenCase{"AnalysisReport", 3, false, 1}),
+                         ::testing::Values(OpenCase{"NoView", ViewMode::None, false, ViewMode::Trend},
+                                           OpenCase{"Trend", ViewMode::Trend, false, ViewMode::Trend},
+                                           OpenCase{"Table", ViewMode::Table, true, ViewMode::Table},
+                                           OpenCase{"AnalysisReport", ViewMode::Report, false, ViewMode::Trend}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
@@ -208,12 +209,22 @@ TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
   OpenSavedData(path, frame, patientFile_);
   EXPECT_EQ(PatientBytes(), eve);
 
-  // Without a record for the ID the previous patient's fields stay under it.
-  std::filesystem::remove(patientFile_);
-  SetPatient(2, "Bob");
-  OpenSavedData(path, frame, patientFile_);
-  EXPECT_EQ(g_patient.id, 8);
-  EXPECT_STREQ(g_patient.name, "Bob");
+  // Without a record for the ID nothing of the patient shown before stays
+  // under it: not the name, the gender, the height or the weight.
+  WriteFile(path, EncodeSavedRecording(128, {}, "T"));
+  for (const bool fileThere : {true, false}) {
+    if (!fileThere) std::filesystem::remove(patientFile_);
+    ASSERT_EQ(std::filesystem::exists(patientFile_), fileThere);
+    SetPatient(2, "Bob");
+    g_patient.gender = 1;
+    g_patient.height = 999.0f;
+    g_patient.weight = 999.0f;
+    OpenSavedData(path, frame, patientFile_);
+    PatientRecord idOnly{};
+    idOnly.id = 128;
+    EXPECT_EQ(PatientBytes(), std::string(reinterpret_cast<const char*>(&idOnly), sizeof idOnly))
+        << (fileThere ? "slot never written" : "no patient file");
+  }
 }
 
 TEST_F(FileCommandsTest, AnOpenThatFailsOrIsCancelledChangesNothing) {
@@ -222,11 +233,11 @@ TEST_F(FileCommandsTest, AnOpenThatFailsOrIsCancelledChangesNothing) {
   for (const std::optional<std::string>& chosen : {std::optional<std::string>(path),
                                                    std::optional<std::string>()}) {
     testsupport::FakeFrame frame;
-    frame.m_nViewMode = 3;
+    frame.m_nViewMode = views::ViewMode::Report;
     g_curPage = 2;
     EXPECT_FALSE(OpenSavedData(chosen, frame, patientFile_));
     EXPECT_TRUE(frame.log.empty());
-    EXPECT_EQ(frame.m_nViewMode, 3);
+    EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Report);
     EXPECT_EQ(frame.m_bNoData, 1);
     EXPECT_EQ(g_curPage, 2);
     EXPECT_EQ(g_sampleCount, 2);

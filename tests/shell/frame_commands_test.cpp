@@ -17,6 +17,7 @@ namespace {
 using namespace app;
 
 using testsupport::FakeFrame;
+using views::ViewMode;
 
 class FakeDialogs : public FrameDialogs {
  public:
@@ -59,9 +60,8 @@ class FrameCommandsTest : public ::testing::Test {
 
 struct SwitchCase {
   const char* name;
-  ViewKind kind;
+  ViewMode mode;
   std::vector<std::string> log;
-  int mode;
 };
 
 class ViewSwitchTest : public FrameCommandsTest, public ::testing::WithParamInterface<SwitchCase> {};
@@ -70,7 +70,7 @@ TEST_P(ViewSwitchTest, ClosesEverythingAndOpensOneDocument) {
   frame.m_bNoData = 0;
   frame.m_bNoOtherId = 0;
   recordings::g_curPage = 4;
-  commands.ShowView(GetParam().kind);
+  commands.ShowView(GetParam().mode);
   EXPECT_EQ(frame.log, GetParam().log);
   EXPECT_EQ(frame.m_nViewMode, GetParam().mode);
   EXPECT_EQ(recordings::g_curPage, 0);
@@ -84,28 +84,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The trend's mode is set once its document stands, the table's and
         // the report's before, so their view sees it while it is created.
-        SwitchCase{"Trend", ViewKind::Trend, {"close", "open trend mode 0 page 0", "maximise", "page 0/0"}, 1},
-        SwitchCase{"Table", ViewKind::Table, {"close", "open table mode 2 page 0", "maximise", "page 0/0"}, 2},
-        SwitchCase{"Analysis", ViewKind::Analysis, {"close", "open table mode 3 page 0", "maximise", "page 0/0"}, 3}),
+        SwitchCase{"Trend", ViewMode::Trend, {"close", "open trend mode 0 page 0", "maximise", "page 0/0"}},
+        SwitchCase{"Table", ViewMode::Table, {"close", "open table mode 2 page 0", "maximise", "page 0/0"}},
+        SwitchCase{"Analysis", ViewMode::Report, {"close", "open table mode 3 page 0", "maximise", "page 0/0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameCommandsTest, CloseDataGraysEverythingAndKeepsTheRecording) {
   recordings::g_sampleCount = 3;
   recordings::g_curPage = 2;
   frame.m_bNoData = frame.m_bNoOtherId = 0;
-  frame.m_nViewMode = 3;
+  frame.m_nViewMode = views::ViewMode::Report;
   commands.OnCloseData();
   EXPECT_EQ(frame.log, (std::vector<std::string>{"close", "page 0/0"}));
   EXPECT_EQ(frame.m_bNoData, 1);
   EXPECT_EQ(frame.m_bNoOtherId, 1);
-  EXPECT_EQ(frame.m_nViewMode, 0);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::None);
   EXPECT_EQ(recordings::g_curPage, 2);
   EXPECT_EQ(recordings::g_sampleCount, 3);
 }
 
 struct SetupCase {
   const char* name;
-  int mode;
+  ViewMode mode;
   int answer;
   bool reopens;
 };
@@ -121,10 +121,10 @@ TEST_P(AnalysisSetupTest, RecomputesOnlyTheReportOnDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnalysisSetupTest,
-                         ::testing::Values(SetupCase{"ReportOk", 3, platform::IDOK, true},
-                                           SetupCase{"ReportCancel", 3, platform::IDCANCEL, false},
-                                           SetupCase{"TrendOk", 1, platform::IDOK, false},
-                                           SetupCase{"TableOk", 2, platform::IDOK, false}),
+                         ::testing::Values(SetupCase{"ReportOk", ViewMode::Report, platform::IDOK, true},
+                                           SetupCase{"ReportCancel", ViewMode::Report, platform::IDCANCEL, false},
+                                           SetupCase{"TrendOk", ViewMode::Trend, platform::IDOK, false},
+                                           SetupCase{"TableOk", ViewMode::Table, platform::IDOK, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameCommandsTest, UnitSetupRepaintsOnlyForAChangedUnit) {

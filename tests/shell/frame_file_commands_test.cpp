@@ -91,28 +91,28 @@ TEST_F(FrameFileCommandsTest, SaveThenOpenBringsTheRecordingBack) {
   ASSERT_TRUE(std::filesystem::exists(*dialogs.answer));
 
   recordings::ResetRecordingModel();
-  frame.m_nViewMode = 3;
+  frame.m_nViewMode = views::ViewMode::Report;
   commands.OnOpenSavedData();
   EXPECT_FALSE(dialogs.requests.back().save);
   EXPECT_EQ(recordings::g_sampleCount, 3);
   EXPECT_EQ(recordings::g_samples[2].spo2, 97);
   EXPECT_STREQ(recordings::g_patient.name, "Ann");  // from the patient file
-  EXPECT_EQ(frame.m_nViewMode, 1);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Trend);
   EXPECT_EQ(frame.m_bNoData, 0);
   // The trend opens first and the mode then becomes 1, as with another ID.
   EXPECT_EQ(frame.log, (std::vector<std::string>{"close", "open trend mode 3 page 0"}));
 
   frame.log.clear();
-  frame.m_nViewMode = 2;
+  frame.m_nViewMode = views::ViewMode::Table;
   commands.OnOpenSavedData();
-  EXPECT_EQ(frame.m_nViewMode, 2);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Table);
   EXPECT_EQ(frame.log, (std::vector<std::string>{"close", "open table mode 2 page 0"}));
 }
 
 TEST_F(FrameFileCommandsTest, ADamagedFileChangesNothingOnScreen) {
   testsupport::WriteFile(workDir.File("bad.dat"), std::string("\x05\x10\x00\x00\x00", 5));
   dialogs.answer = workDir.File("bad.dat");
-  frame.m_nViewMode = 1;
+  frame.m_nViewMode = views::ViewMode::Trend;
   commands.OnOpenSavedData();
   EXPECT_TRUE(frame.log.empty());
   EXPECT_EQ(frame.m_bNoData, 1);

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "res/ids.h"
 #include "shell/commands.h"
-#include "ui/controls/page_info.h"
+#include "shell/page_indicator.h"
 
 namespace {
 
 using namespace app;
 using namespace res::cmd;
+using views::ViewMode;
 
 // Every command of the table, with the state a user sees of its menu item,
 // tool bar button or key: a case names what it grays, the rest is enabled.
@@ -45,15 +47,15 @@ std::set<int> With(std::set<int> base, std::initializer_list<std::set<int>> more
 INSTANTIATE_TEST_SUITE_P(
     Modes, MenuStateTest,
     ::testing::Values(
-        MenuCase{"AtStart", {1, 1, 0, false}, With(kNoHandler, {kDataOnly, kViewOnly, kModeItems, {kOpenOtherId}})},
-        MenuCase{"TrendAfterDownload", {0, 0, 1, true}, With(kNoHandler, {{kShowTrend}})},
-        MenuCase{"Table", {0, 0, 2, true}, With(kNoHandler, {{kShowTable}})},
-        MenuCase{"Report", {0, 0, 3, true}, With(kNoHandler, {{kShowAnalysis}})},
-        MenuCase{"OpenedFileNoOtherId", {0, 1, 1, true}, With(kNoHandler, {{kOpenOtherId, kShowTrend}})},
+        MenuCase{"AtStart", {1, 1, ViewMode::None, false}, With(kNoHandler, {kDataOnly, kViewOnly, kModeItems, {kOpenOtherId}})},
+        MenuCase{"TrendAfterDownload", {0, 0, ViewMode::Trend, true}, With(kNoHandler, {{kShowTrend}})},
+        MenuCase{"Table", {0, 0, ViewMode::Table, true}, With(kNoHandler, {{kShowTable}})},
+        MenuCase{"Report", {0, 0, ViewMode::Report, true}, With(kNoHandler, {{kShowAnalysis}})},
+        MenuCase{"OpenedFileNoOtherId", {0, 1, ViewMode::Trend, true}, With(kNoHandler, {{kOpenOtherId, kShowTrend}})},
         // Data without a view: only the view's commands gray.
-        MenuCase{"DataWithoutView", {0, 0, 1, false}, With(kNoHandler, {kViewOnly, {kShowTrend}})},
+        MenuCase{"DataWithoutView", {0, 0, ViewMode::Trend, false}, With(kNoHandler, {kViewOnly, {kShowTrend}})},
         // A mode outside 0..3 leaves the Mode items as the handler rule has them.
-        MenuCase{"UnknownMode", {0, 0, 7, false}, With(kNoHandler, {kViewOnly})}),
+        MenuCase{"UnknownMode", {0, 0, static_cast<ViewMode>(7), false}, With(kNoHandler, {kViewOnly})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuHandlers, ViewCommandsNeedAnOpenView) {
@@ -67,7 +69,7 @@ TEST(MenuHandlers, ViewCommandsNeedAnOpenView) {
   // A number that is no command: neither handled nor enabled.
   for (int id : {0, -1, res::str::kAppName}) {
     EXPECT_FALSE(HasHandler(id, true)) << id;
-    EXPECT_FALSE(MenuItemEnabled(id, {0, 0, 1, true})) << id;
+    EXPECT_FALSE(MenuItemEnabled(id, {0, 0, ViewMode::Trend, true})) << id;
   }
 }
 

@@ -15,14 +15,13 @@ using views::DrawOp;
 using views::Rect;
 using views::TableKey;
 using views::TableLayout;
-using views::table::kReportMode;
-using views::table::kTableMode;
+using views::ViewMode;
 
 constexpr Rect kWindow{0, 0, 1000, 453};
 
 class TableTest : public viewtest::ViewTest {
  protected:
-  std::optional<views::PageInfo> Paint(int mode = kTableMode, Rect rc = kWindow) {
+  std::optional<views::PageInfo> Paint(ViewMode mode = ViewMode::Table, Rect rc = kWindow) {
     canvas_.Clear();
     return layout_.Draw(canvas_, rc, false, mode, results_);
   }
@@ -111,7 +110,7 @@ TEST_F(TableTest, HeaderDrawsANameBeyondAsciiOnScreenAndOnPaper) {
   viewtest::SetNameAsTheFileHoldsIt();
   for (const bool printing : {false, true}) {
     canvas_.Clear();
-    layout_.Draw(canvas_, kWindow, printing, kTableMode, results_);
+    layout_.Draw(canvas_, kWindow, printing, views::ViewMode::Table, results_);
     EXPECT_TRUE(canvas_.FindText(viewtest::kNameUtf8)) << "printing " << printing;
   }
 }
@@ -130,10 +129,10 @@ TEST_F(TableTest, PageCountFollowsTheRecording) {
 TEST_F(TableTest, TooFewRowsKeepThePageCountAndPostNothing) {
   MakeRecording(41);
   Paint();
-  EXPECT_FALSE(Paint(kTableMode, Rect{0, 0, 1000, 189 + 65}));  // two rows
+  EXPECT_FALSE(Paint(ViewMode::Table, Rect{0, 0, 1000, 189 + 65}));  // two rows
   EXPECT_EQ(layout_.m_nPageCount, 3);
   EXPECT_TRUE(Items(0).empty());
-  EXPECT_FALSE(Paint(kTableMode, Rect{0, 0, 5, 5}));  // smaller than the header
+  EXPECT_FALSE(Paint(ViewMode::Table, Rect{0, 0, 5, 5}));  // smaller than the header
 }
 
 TEST_F(TableTest, PagingWithRollStepThreeOverFivePages) {
@@ -142,34 +141,34 @@ TEST_F(TableTest, PagingWithRollStepThreeOverFivePages) {
   ASSERT_EQ(layout_.m_nPageCount, 5);
   ASSERT_FALSE(layout_.ConfirmRollStep(3));
   g_curPage = 3;
-  const auto u = layout_.PageDown(kTableMode);
+  const auto u = layout_.PageDown(ViewMode::Table);
   EXPECT_EQ(g_curPage, 4);
   EXPECT_EQ(u.invalidate, std::vector<Rect>{layout_.m_rcTable});
   EXPECT_EQ(u.pageInfo, (views::PageInfo{4, 5}));
-  layout_.KeyDown(kTableMode, TableKey::PageDown);
+  layout_.KeyDown(ViewMode::Table, TableKey::PageDown);
   EXPECT_EQ(g_curPage, 4);
-  layout_.Wheel(kTableMode, 120);
+  layout_.Wheel(ViewMode::Table, 120);
   EXPECT_EQ(g_curPage, 1);
-  layout_.KeyDown(kTableMode, TableKey::PageUp);
+  layout_.KeyDown(ViewMode::Table, TableKey::PageUp);
   EXPECT_EQ(g_curPage, 0);
-  layout_.Wheel(kTableMode, -120);
+  layout_.Wheel(ViewMode::Table, -120);
   EXPECT_EQ(g_curPage, 3);
-  EXPECT_FALSE(layout_.KeyDown(kTableMode, TableKey::Other).pageInfo);
+  EXPECT_FALSE(layout_.KeyDown(ViewMode::Table, TableKey::Other).pageInfo);
   EXPECT_EQ(g_curPage, 3);
 }
 
 TEST_F(TableTest, EmptyRecordingStaysOnPageZeroOfZero) {
   MakeRecording(0);
   Paint();
-  EXPECT_EQ(layout_.PageDown(kTableMode).pageInfo, (views::PageInfo{0, 0}));
+  EXPECT_EQ(layout_.PageDown(ViewMode::Table).pageInfo, (views::PageInfo{0, 0}));
   EXPECT_EQ(g_curPage, 0);
 }
 
 TEST_F(TableTest, ReportModePagesNothingButTheRollStepDialogStillAnswers) {
   MakeRecording(100);
-  EXPECT_EQ(Paint(kReportMode), (views::PageInfo{0, 1}));
-  EXPECT_FALSE(layout_.PageDown(kReportMode).pageInfo);
-  EXPECT_FALSE(layout_.Wheel(kReportMode, -1).pageInfo);
+  EXPECT_EQ(Paint(ViewMode::Report), (views::PageInfo{0, 1}));
+  EXPECT_FALSE(layout_.PageDown(ViewMode::Report).pageInfo);
+  EXPECT_FALSE(layout_.Wheel(ViewMode::Report, -1).pageInfo);
   EXPECT_EQ(g_curPage, 0);
   EXPECT_EQ(layout_.ConfirmRollStep(1), "Please input a num which is between 1 and 0");
 }
@@ -183,14 +182,14 @@ TEST_F(TableTest, RollStepAboveThePageCountIsRefused) {
 
 TEST_F(TableTest, OtherModesDrawNothing) {
   MakeRecording(10);
-  EXPECT_FALSE(Paint(1));
+  EXPECT_FALSE(Paint(ViewMode::Trend));
   EXPECT_TRUE(canvas_.Calls().empty());
 }
 
 TEST_F(TableTest, PageKeptPastTheEndAfterAResizeShowsNoSamples) {
   MakeRecording(41);
   g_curPage = 2;
-  EXPECT_EQ(Paint(kTableMode, Rect{0, 0, 1000, 189 + 22 * 30}), (views::PageInfo{2, 1}));
+  EXPECT_EQ(Paint(ViewMode::Table, Rect{0, 0, 1000, 189 + 22 * 30}), (views::PageInfo{2, 1}));
   EXPECT_TRUE(Items(0).empty());
   EXPECT_TRUE(Items(1).empty());
 }

@@ -8,6 +8,7 @@
 
 #include "recordings/model.h"
 #include "tests/recordings/recording_env.h"
+#include "tests/support/made_up_recording.h"
 #include "views/paging.h"
 #include "views/recording_canvas.h"
 
@@ -31,19 +32,11 @@ inline std::optional<views::DrawCall> TextAt(const views::RecordingCanvas& canva
 
 // Sample i of a made-up recording: one a second from 2012/05/03 00:00:00,
 // SpO2 and pulse varying so that neighbours differ.
-inline recordings::SampleRecord Sample(int i) {
-  recordings::SampleRecord s{};
-  s.id = 1;
-  s.year = 12;
-  s.month = 5;
-  s.day = 3;
-  s.hour = static_cast<std::uint8_t>(i / 3600 % 24);
-  s.minute = static_cast<std::uint8_t>(i / 60 % 60);
-  s.second = static_cast<std::uint8_t>(i % 60);
-  s.spo2 = static_cast<std::uint8_t>(85 + i % 13);
-  s.pulse = static_cast<std::uint8_t>(50 + i % 97);
-  return s;
-}
+inline const testsupport::MadeUpRecording kRecording{
+    .start = {2012, 5, 3, 0, 0, 0},
+    .spo2 = {{85, 13}},
+    .pulse = {{50, 97}},
+};
 
 // A patient name beyond ASCII: as the patient file holds it (Windows-1252)
 // and as the canvas must be given it (UTF-8).
@@ -53,15 +46,14 @@ inline void SetNameAsTheFileHoldsIt() {
   std::memcpy(recordings::g_patient.name, kName1252, sizeof kName1252);
 }
 
-inline void MakeRecording(int count) {
-  recordings::g_sampleCount = count;
-  for (int i = 0; i < count; ++i) recordings::g_samples[i] = Sample(i);
-}
+inline recordings::SampleRecord Sample(int i) { return kRecording.Sample(i); }
+inline void MakeRecording(int count) { kRecording.MakeCurrent(count); }
 
 // "hh:mm:ss" of sample i of MakeRecording.
 inline std::string TimeOf(int i) {
+  const testsupport::Moment at = kRecording.TimeOf(i);
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", i / 3600 % 24, i / 60 % 60, i % 60);
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", at.hour, at.minute, at.second);
   return buf;
 }
 

@@ -2,6 +2,7 @@
 // these, hands it to a Device, and reads back what the host sent.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -21,6 +22,8 @@ struct ReplyFault {
   std::optional<std::uint16_t> status;      // replace the status word
   std::optional<std::uint8_t> flags;        // replace the flags byte
   std::optional<std::uint16_t> length;      // announce this L (payload cut or padded with 0)
+  std::optional<std::uint16_t> announced;   // announce this L, send the payload as it is
+  std::optional<std::array<std::uint8_t, 2>> sync;  // replace the two sync bytes
   bool bad_trailer = false;                 // spoil the trailer checksum
   std::vector<std::uint8_t> stray;          // bytes sent just before the reply
   int pieces = 1;                           // write the reply in this many parts...
@@ -33,7 +36,15 @@ struct FrameFaults {
   std::map<std::uint32_t, std::uint16_t> status_at;  // frame k carries this status word
   std::map<std::uint32_t, int> drop;                 // frame k is not sent the first n times asked
   std::optional<std::uint32_t> close_after;          // close the link after sending frame k
+  // Faults of the first sending of frame k only; a resend comes clean.
+  std::map<std::uint32_t, std::vector<std::uint8_t>> stray_before;  // bytes just before it
+  std::map<std::uint32_t, std::vector<std::uint8_t>> stray_after;   // bytes in the gap after it
+  std::map<std::uint32_t, std::uint16_t> length_at;  // its length field says L; its payload stays
 };
+
+// How long after its frame a gap stray comes: long enough for the host to
+// have taken the frame and asked for the next one.
+inline constexpr std::chrono::milliseconds kGapStrayDelay{40};
 
 struct Config {
   int model = 2;                // device model code reported in the device information

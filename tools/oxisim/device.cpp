@@ -14,6 +14,11 @@ Reply Shape(std::uint16_t status, std::vector<std::uint8_t> payload, const Reply
   if (f.length) payload.resize(*f.length, 0);
   Reply r;
   r.frame = MakeFrame(f.status.value_or(status), payload, f.flags.value_or(0));
+  if (f.announced) {
+    r.frame[5] = static_cast<std::uint8_t>(*f.announced >> 8);
+    r.frame[6] = static_cast<std::uint8_t>(*f.announced);
+  }
+  if (f.sync) std::copy(f.sync->begin(), f.sync->end(), r.frame.begin());
   if (f.bad_trailer) r.frame.back() = static_cast<std::uint8_t>(r.frame.back() + 1);
   r.stray = f.stray;
   r.pieces = std::max(1, f.pieces);
@@ -121,6 +126,21 @@ std::optional<Reply> Device::FrameReply(std::uint32_t index) {
   ReplyFault fault = shape;
   if (auto s = faults.status_at.find(index); s != faults.status_at.end()) fault.status = s->second;
   Reply r = Shape(status, std::move(payload), fault);
+  if (times == 0) {
+    if (auto l = faults.length_at.find(index); l != faults.length_at.end()) {
+      // Only the length field says so: the payload that follows is the frame's own.
+      r.frame[5] = static_cast<std::uint8_t>(l->second >> 8);
+      r.frame[6] = static_cast<std::uint8_t>(l->second);
+      r.frame.pop_back();
+      r.frame.push_back(FrameTrailer(r.frame));
+    }
+    if (auto b = faults.stray_before.find(index); b != faults.stray_before.end())
+      r.stray.insert(r.stray.end(), b->second.begin(), b->second.end());
+    if (auto a = faults.stray_after.find(index); a != faults.stray_after.end()) {
+      r.after = a->second;
+      r.after_gap = kGapStrayDelay;
+    }
+  }
   r.close_link = faults.close_after && *faults.close_after == index;
   return r;
 }

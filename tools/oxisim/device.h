@@ -27,6 +27,8 @@ struct Reply {
   int pieces = 1;
   std::chrono::milliseconds piece_gap{0};
   std::chrono::milliseconds delay{0};
+  std::vector<std::uint8_t> after;  // written on its own after the frame...
+  std::chrono::milliseconds after_gap{0};  // ...this far behind it
   bool close_link = false;  // close the connection once the frame is out
 };
 

@@ -118,6 +118,8 @@ Faults. CMD is info, counts, frame, stop, delete, time1, time2 or a hex code (FD
   --status CMD:WORD     reply with this status word (e.g. 0x1234)
   --flags CMD:BYTE      reply with this flags byte
   --length CMD:L        announce payload length L
+  --announce CMD:L      announce payload length L, send the payload as it is
+  --sync CMD:HEX        begin the reply with these two bytes in place of 55AA
   --bad-trailer CMD     spoil the trailer checksum
   --stray CMD:HEX       send these bytes (e.g. 00FF) before the reply
   --split CMD:N[:MS]    write the reply in N pieces, MS milliseconds apart
@@ -125,6 +127,9 @@ Faults. CMD is info, counts, frame, stop, delete, time1, time2 or a hex code (FD
   --frame-status K:WORD data frame K carries this status (0xFFFE, 0xFFFC)
   --drop-frame K[:N]    do not send frame K the first N times (default: never)
   --close-after K       close the link once frame K is sent
+  --frame-stray K:HEX   send these bytes just before frame K (its first sending)
+  --gap-stray K:HEX     send these bytes shortly after frame K (its first sending)
+  --frame-length K:L    frame K's length field says L, its payload stays (first sending)
   --help                this text
 )";
 }
@@ -208,10 +213,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         auto n = a.empty() ? std::optional<int>(kAlways) : Number<int>(a[0]);
         if (!n || *n < 0) return bad(*v);
         c.replies[cmd].silent_times = *n;
-      } else if (flag == "--status" || flag == "--length") {
+      } else if (flag == "--status" || flag == "--length" || flag == "--announce") {
         auto n = CommandArgs(*v, 1, 1, cmd, a) ? Number<std::uint16_t>(a[0]) : std::nullopt;
         if (!n) return bad(*v);
-        (flag == "--status" ? c.replies[cmd].status : c.replies[cmd].length) = *n;
+        ReplyFault& r = c.replies[cmd];
+        (flag == "--status" ? r.status : flag == "--length" ? r.length : r.announced) = *n;
+      } else if (flag == "--sync") {
+        auto bytes = CommandArgs(*v, 1, 1, cmd, a) ? HexBytes(a[0]) : std::nullopt;
+        if (!bytes || bytes->size() != 2) return bad(*v);
+        c.replies[cmd].sync = std::array<std::uint8_t, 2>{(*bytes)[0], (*bytes)[1]};
       } else if (flag == "--flags") {
         auto n = CommandArgs(*v, 1, 1, cmd, a) ? Number<std::uint8_t>(a[0]) : std::nullopt;
         if (!n) return bad(*v);
@@ -243,6 +253,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         auto n = parts.size() == 2 ? Number<int>(parts[1]) : std::optional<int>(kAlways);
         if (!k || !n || *n < 0) return bad(*v);
         c.frames.drop[*k] = *n;
+      } else if (flag == "--frame-stray" || flag == "--gap-stray") {
+        auto parts = Split(*v, ':');
+        auto k = parts.size() == 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
+        auto bytes = parts.size() == 2 ? HexBytes(parts[1]) : std::nullopt;
+        if (!k || !bytes || bytes->empty()) return bad(*v);
+        (flag == "--frame-stray" ? c.frames.stray_before : c.frames.stray_after)[*k] = *bytes;
+      } else if (flag == "--frame-length") {
+        auto parts = Split(*v, ':');
+        auto k = parts.size() == 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
+        auto l = parts.size() == 2 ? Number<std::uint16_t>(parts[1]) : std::nullopt;
+        if (!k || !l) return bad(*v);
+        c.frames.length_at[*k] = *l;
       } else if (flag == "--close-after") {
         auto k = Number<std::uint32_t>(*v);
         if (!k) return bad(*v);

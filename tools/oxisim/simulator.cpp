@@ -4,32 +4,18 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <termios.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
 
+#include "tools/oxisim/port_rate.h"
+
 namespace oxisim {
-namespace {
-
-unsigned SpeedToBaud(speed_t s) {
-  static constexpr std::pair<speed_t, unsigned> kTable[] = {
-      {B1200, 1200},     {B2400, 2400},     {B4800, 4800},     {B9600, 9600},
-      {B19200, 19200},   {B38400, 38400},   {B57600, 57600},   {B115200, 115200},
-      {B230400, 230400}, {B460800, 460800}, {B921600, 921600}};
-  for (auto [speed, baud] : kTable)
-    if (speed == s) return baud;
-  return 0;
-}
-
-}  // namespace
 
 Simulator::Simulator(std::shared_ptr<Device> device, Pty pty)
-    : Simulator(std::move(device), pty.TakeMaster(), pty.TakeKeeper(), Link::kSerial) {
-  port_name_ = pty.name();
-}
+    : Simulator(std::move(device), pty.TakeMaster(), pty.TakeKeeper(), Link::kSerial) {}
 
 Simulator::Simulator(std::shared_ptr<Device> device, UniqueFd socket)
     : Simulator(std::move(device), std::move(socket), UniqueFd(), Link::kBluetooth) {}
@@ -51,9 +37,7 @@ Simulator::~Simulator() {
 unsigned Simulator::PortBaud() const {
   // On a pseudo-terminal the master sees the settings the host made on the
   // slave, so the device paces at the rate the host actually opened.
-  termios t{};
-  if (link_ == Link::kSerial && ::tcgetattr(fd_.get(), &t) == 0) return SpeedToBaud(::cfgetospeed(&t));
-  return 0;
+  return link_ == Link::kSerial ? PortRate(fd_.get()) : 0;
 }
 
 bool Simulator::Take() {
@@ -122,7 +106,8 @@ bool Simulator::Send(const Reply& r) {
     if (!Write(r.frame.data() + done, end - done)) return false;
     done = end;
   }
-  return true;
+  if (r.after.empty()) return true;
+  return Sleep(r.after_gap) && Write(r.after.data(), r.after.size());
 }
 
 void Simulator::CloseLink() {

@@ -31,7 +31,6 @@ class Simulator {
   Simulator& operator=(const Simulator&) = delete;
 
   Device& device() { return *device_; }
-  const std::string& port_name() const { return port_name_; }  // "pts/N"; empty on TCP
   // True once the connection is gone: the host hung up or a fault closed it.
   bool link_closed() const { return closed_.load(); }
 
@@ -50,7 +49,6 @@ class Simulator {
   std::shared_ptr<Device> device_;
   UniqueFd fd_, keeper_, wake_;
   Link link_;
-  std::string port_name_;
   PacketAssembler assembler_;
   std::deque<Packet> pending_;  // logged, not yet answered
   bool gone_ = false;           // the host hung up; nothing more to read

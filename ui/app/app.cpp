@@ -11,10 +11,12 @@
 #include "ui/app/frame_dialogs.h"
 #include "ui/app/main_frame.h"
 #include "ui/device/capture_dialog.h"
+#include "device/link.h"
 #include "shell/startup.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "recordings/model.h"
+#include "ui/views/printout.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
 #include "res/ids.h"
@@ -33,6 +35,11 @@ class CDocManager : public wxDocManager {
     if (dialog.ShowModal() != wxID_OK) return nullptr;
     path = dialog.GetPath();
     return templates[0];
+  }
+  wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
+                                     const wxString& title) override {
+    auto* view = dynamic_cast<CQV410ViewBase*>(GetAnyUsableView());
+    return new CViewPreviewFrame(preview, parent, title, view ? view->m_canvas : nullptr);
   }
 };
 
@@ -104,7 +111,7 @@ int CQV410App::ExitInstance() {
 }
 
 void CQV410App::OnNewDataCapture() {
-  recordings::g_linkMode = 1;
+  device::SelectLinkMode(device::LinkMode::Serial);
   if (m_bCaptureOpen) return;
   m_bCaptureOpen = 1;
   if (m_runCaptureDialog) m_runCaptureDialog();

@@ -37,8 +37,7 @@ void ProgressBox::SetPos(int position) {
 
 void ProgressBox::Show() {
   if (!box_) return;
-  box_->Show();
-  box_->Update();
+  box_->ShowNow();
 }
 
 void ProgressBox::StepIt() {

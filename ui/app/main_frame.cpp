@@ -15,6 +15,7 @@
 #include "ui/controls/command_ids.h"
 #include "ui/controls/last_view.h"
 #include "ui/controls/maximize.h"
+#include "shell/page_indicator.h"
 #include "ui/controls/page_info.h"
 #include "ui/controls/resources.h"
 #include "ui/app/dialogs.h"
@@ -181,7 +182,7 @@ void CMainFrame::OnInitMenuPopup(wxMenu* menu) {
 }
 
 void CMainFrame::OnPageInfo(int page, int pageCount) {
-  if (m_wndStatusBar) m_wndStatusBar->SetStatusText(PageIndicatorText(page, pageCount), 1);
+  if (m_wndStatusBar) m_wndStatusBar->SetStatusText(app::PageIndicatorText(page, pageCount), 1);
 }
 
 void CMainFrame::UpdateCaption() {

@@ -26,11 +26,21 @@ class CProgress : public wxDialog {
   void StepIt();
   int GetPos() const { return pos_; }
 
+  // Shows the box and puts it on the screen before returning. The export
+  // that drives the box keeps the user-interface thread busy, so the main
+  // loop never runs to map and paint it; while the box is shown, each move
+  // of its bar is painted the same way.
+  void ShowNow();
+
   wxGauge* m_progressBar = nullptr;
 
  private:
   void ShowPos();
+  // Lets the display's own events (exposures and paints) through, not the
+  // user's input, timers or thread events.
+  void PaintPending();
 
   int lower_ = 0, upper_ = 100, step_ = 10, pos_ = 0;
   int shown_ = -1;  // the bar's value on screen, so a step that moves nothing costs nothing
+  long long lastPaintMs_ = 0;  // when PaintPending last ran, to paint at the display's pace
 };

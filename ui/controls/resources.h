@@ -32,7 +32,6 @@ class Resources {
   // cannot be read. Its strings replace the own ones from now on.
   bool LoadBundle(const wxString& path);
   void UnloadBundle();
-  bool HasBundle() const { return static_cast<bool>(bundle_); }
 
   // Creates dialog `id` ("dialog<id>") into `dialog`; its controls are named
   // by their numbers (ControlName).

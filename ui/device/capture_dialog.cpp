@@ -152,9 +152,11 @@ int CDlgChooseType::SelectedIdLine() {
 
 void CDlgChooseType::CloseData() { m_commands.OnCloseData(); }
 
-void CDlgChooseType::DataListed() {
-  m_frame.m_bNoOtherId = 0;
-  m_frame.m_bNoData = 0;
+bool CDlgChooseType::NothingShown() { return m_frame.m_nViewMode == views::ViewMode::None; }
+
+void CDlgChooseType::SetDataFlags(const device::DataFlags& flags) {
+  m_frame.m_bNoData = flags.noData;
+  m_frame.m_bNoOtherId = flags.noOtherId;
 }
 
 void CDlgChooseType::EndWithTrend() {
@@ -163,9 +165,5 @@ void CDlgChooseType::EndWithTrend() {
 }
 
 void CDlgChooseType::EndCancelled() {
-  if (m_frame.m_nViewMode == 0) {
-    m_frame.m_bNoData = 1;
-    m_frame.m_bNoOtherId = 1;
-  }
   if (IsModal()) EndModal(wxID_CANCEL);
 }

@@ -55,7 +55,8 @@ class CDlgChooseType : public wxDialog, private device::CaptureView, private dev
   void AddIdLine(const std::string& line) override;
   int SelectedIdLine() override;
   void CloseData() override;
-  void DataListed() override;
+  bool NothingShown() override;
+  void SetDataFlags(const device::DataFlags& flags) override;
   void EndWithTrend() override;
   void EndCancelled() override;
   // device::DownloadSink: runs on a worker thread and only queues.

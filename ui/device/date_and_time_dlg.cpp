@@ -2,7 +2,10 @@
 
 #include <ctime>
 
+#include <wx/combo.h>
 #include <wx/datectrl.h>
+#include <wx/textctrl.h>
+#include <wx/uilocale.h>
 #include <wx/xrc/xmlres.h>
 
 #include "platform/messages.h"
@@ -14,6 +17,21 @@
 namespace {
 
 int Number(const wxString& text) { return device::TimeFieldValue(text.utf8_string()); }
+
+// The text field of GTK's (generic) picker: a combo control among its children.
+wxTextCtrl* PickerText(wxDatePickerCtrl* picker) {
+  for (wxWindow* child : picker->GetChildren())
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) return combo->GetTextCtrl();
+  return nullptr;
+}
+
+// The format the picker writes and reads its dates in: the locale's short
+// date with the century, which the template asks for.
+wxString PickerFormat() {
+  wxString format = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
+  format.Replace("%y", "%Y");
+  return format;
+}
 
 }  // namespace
 
@@ -29,6 +47,16 @@ bool CDateAndTimeDlg::Create(wxWindow* parent) {
   for (const auto field : {device::TimeField::Hour, device::TimeField::Minute, device::TimeField::Second}) {
     Edit(field)->Bind(wxEVT_TEXT, [this, field](wxCommandEvent&) { OnChange(field); });
     app::BindFieldLeave(Edit(field), [this, field] { OnKillFocus(field); });
+  }
+  dateText_ = PickerText(m_dateCtrl);
+  if (dateText_) {
+    // Left with a date it cannot take, the picker puts its last date back
+    // unasked, and OK would then send a date nobody chose. The field keeps
+    // what was typed instead, for OK to refuse. Bound after the picker's own
+    // handler, so this one runs first.
+    dateText_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+      if (ShownDate()) event.Skip();
+    });
   }
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
   OnInitDialog();
@@ -74,8 +102,33 @@ void CDateAndTimeDlg::OnKillFocus(device::TimeField field) {
   Correct(edit, device::CheckTimeFieldLeft(edit->GetValue().utf8_string()));
 }
 
+std::optional<wxDateTime> CDateAndTimeDlg::ShownDate() const {
+  // The picker takes a typed date only once it is whole and within its
+  // range; until then its value is the date before, not the one shown.
+  wxDateTime date = m_dateCtrl->GetValue();
+  if (dateText_) {
+    const wxString text = dateText_->GetValue();
+    wxString::const_iterator end;
+    if (!date.ParseFormat(text, PickerFormat(), &end) || end != text.end()) return std::nullopt;
+  }
+  if (!date.IsValid() ||
+      !device::ClockHoldsDate(date.GetYear(), static_cast<int>(date.GetMonth()) + 1, date.GetDay()))
+    return std::nullopt;
+  return date;
+}
+
 void CDateAndTimeDlg::OnOkButton() {
-  const wxDateTime date = m_dateCtrl->GetValue();
+  const std::optional<wxDateTime> shown = ShownDate();
+  if (!shown) {
+    platform::MessageBoxId(res::str::kIllegalValue);
+    m_dateCtrl->SetFocus();
+    if (dateText_) {
+      dateText_->SetFocus();
+      dateText_->SelectAll();
+    }
+    return;
+  }
+  const wxDateTime& date = *shown;
   m_strYear = wxString::Format("%d", date.GetYear());
   m_strMonth = wxString::Format("%d", static_cast<int>(date.GetMonth()) + 1);
   m_strDay = wxString::Format("%d", date.GetDay());

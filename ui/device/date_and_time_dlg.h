@@ -10,6 +10,8 @@
 
 class CEditEx;
 class wxDatePickerCtrl;
+class wxDateTime;
+class wxTextCtrl;
 
 class CDateAndTimeDlg : public wxDialog {
  public:
@@ -31,10 +33,16 @@ class CDateAndTimeDlg : public wxDialog {
   // Handlers, public so tests can send what a user's action sends.
   void OnChange(device::TimeField field);
   void OnKillFocus(device::TimeField field);
+  // A date the clock cannot hold is refused with message 117: nothing is
+  // taken, the dialog stays open and the date field gets the focus.
   void OnOkButton();
 
  private:
   void OnInitDialog();
   CEditEx* Edit(device::TimeField field) const;
   void Correct(CEditEx* edit, const device::FieldCorrection& correction);
+  // The date the date field shows, when the clock can hold it.
+  std::optional<wxDateTime> ShownDate() const;
+
+  wxTextCtrl* dateText_ = nullptr;  // the picker's text field, where a date is typed
 };

@@ -28,6 +28,8 @@ class CDelDataDlg : public wxDialog {
 
  private:
   void OnInitDialog();
+  // Widens both combos to show their longest item whole.
+  void FitCombos();
 
   device::DeleteChoice m_choice;  // m_strId and m_nType
 };

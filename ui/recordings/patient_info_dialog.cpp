@@ -1,11 +1,14 @@
 #include "ui/recordings/patient_info_dialog.h"
 
+#include <utility>
+
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/valtext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "ui/controls/edit_ex.h"
+#include "ui/controls/field_events.h"
 #include "ui/controls/resources.h"
 #include "shell/frame_state.h"
 #include "recordings/typed_text.h"
@@ -48,14 +51,14 @@ bool CPatientInfo::Create(wxWindow* parent) {
 }
 
 void CPatientInfo::BindFieldLeave(PatientField field) {
-  FieldControl(field)->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
+  CEditEx* control = FieldControl(field);
+  app::BindFieldLeave(control, [this, field] { OnFieldLeave(field); });
+  const auto clearCorrected = [this](wxEvent& event) {
+    leaveCorrected_ = false;
     event.Skip();
-    // The check may give the focus back to its field, which a focus handler
-    // must not do itself; a dialog that has ended checks nothing.
-    CallAfter([this, field] {
-      if (IsShown()) OnFieldLeave(field);
-    });
-  });
+  };
+  control->Bind(wxEVT_TEXT, clearCorrected);
+  control->Bind(wxEVT_SET_FOCUS, clearCorrected);
 }
 
 CEditEx* CPatientInfo::FieldControl(PatientField field) const {
@@ -115,14 +118,24 @@ void CPatientInfo::OnFieldLeave(PatientField field) {
   CEditEx* control = FieldControl(field);
   const recordings::FieldCorrection fix = m_form.CheckField(field, control->GetValue().utf8_string());
   if (fix.replace) control->ChangeValue(wxString::FromUTF8(fix.text));
-  if (fix.refocus) {
+  if (!fix.refocus) return;
+  leaveCorrected_ = true;
+  // Selecting all puts the caret at the end and scrolls it into view.
+  control->SelectAll();
+  // The field takes the focus back once the focus change under way is over:
+  // a focus handler must not move the focus itself.
+  CallAfter([this, control] {
+    if (!IsShown()) return;
     control->SetFocus();
-    // Selecting all puts the caret at the end and scrolls it into view.
     control->SelectAll();
-  }
+  });
 }
 
 void CPatientInfo::OnOK() {
+  // The check of the field being left comes before Save Info takes the
+  // values; Enter ends no focus, so it is run here for the focused field.
+  app::CheckFocusedField(this);
+  if (std::exchange(leaveCorrected_, false)) return;
   // Refused here, before anything is taken, so the user can change the name.
   if (!recordings::AcceptTypedText(m_editName->GetValue().utf8_string(), "name")) {
     m_editName->SetFocus();
@@ -134,6 +147,10 @@ void CPatientInfo::OnOK() {
 }
 
 void CPatientInfo::OnDeleteInfo() {
+  // The field being left is checked first, so its message and the question
+  // come one after the other; the question follows whatever the check did.
+  app::CheckFocusedField(this);
+  leaveCorrected_ = false;
   if (!recordings::ConfirmDeletePatientInfo()) return;
   // The ID is taken before any number field, so a field that holds no number
   // (it shows its message) does not stop the delete; its text is cleared below.

@@ -58,4 +58,8 @@ class CPatientInfo : public wxDialog {
 
   app::FrameState& frame_;
   std::string patientFile_;
+  // Set when leaving a field put a value back or cut the name, with its
+  // message; Save Info then stops once, so the user sees the corrected field
+  // before anything is stored. A new edit or a field taking the focus clears it.
+  bool leaveCorrected_ = false;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <wx/print.h>
+#include <wx/weakref.h>
 
 #include "views/canvas.h"
 
@@ -20,9 +21,35 @@ class CViewPrintout : public wxPrintout {
   bool OnPrintPage(int page) override;
 
   // The page in 1/96 inch: the printer's page size in its pixels, turned to
-  // 96 per inch. Used as the drawing rectangle of the printed picture.
+  // 96 per inch.
   views::Rect PrintRect() const;
+
+  // Where the printer can print on that page, in 1/96 inch from the sheet's
+  // corner: the page less the toolkit's margins of the paper. The whole page
+  // when the DC is no printer of the toolkit and no preview.
+  views::Rect PrintableArea() const;
 
  private:
   DrawPage drawPage_;
+};
+
+// Copies a view's composed picture onto a paper or preview DC at (0, 0) in
+// the DC's logical units. A preview shrinks the page to its zoom: the picture
+// is scaled down smoothly there, so thin grid lines and small labels stay.
+void DrawPagePicture(wxDC& dc, const wxBitmap& picture);
+
+// The print preview of a view: opened at a size and zoom that show the whole
+// page, and giving the keys back to the view's window when it closes.
+class CViewPreviewFrame : public wxPreviewFrame {
+ public:
+  CViewPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
+                    wxWindow* viewWindow);
+  void Initialize() override;
+
+  // The largest of the zoom list's steps at which a page of `page` pixels
+  // (at 100 %) fits a canvas of `canvas` pixels.
+  static int FitZoom(const wxSize& page, const wxSize& canvas);
+
+ private:
+  wxWeakRef<wxWindow> viewWindow_;
 };

@@ -12,9 +12,9 @@ namespace {
 app::FrameState* Frame() { return dynamic_cast<app::FrameState*>(wxTheApp->GetTopWindow()); }
 }  // namespace
 
-int CQV410TableView::ViewMode() {
+views::ViewMode CQV410TableView::ViewMode() {
   const app::FrameState* frame = Frame();
-  return frame ? frame->m_nViewMode : 0;
+  return frame ? frame->m_nViewMode : views::ViewMode::None;
 }
 
 std::optional<views::PageInfo> CQV410TableView::Compose(views::Canvas& canvas,

@@ -1,4 +1,4 @@
-// The view of the sample table and, in display mode 3, the analysis report.
+// The view of the sample table and, in ViewMode::Report, the analysis report.
 #pragma once
 
 #include "ui/views/view_base.h"
@@ -23,7 +23,7 @@ class CQV410TableView : public CQV410ViewBase {
 
  private:
   // The main frame's display mode, read at every use.
-  static int ViewMode();
+  static views::ViewMode ViewMode();
 
   wxDECLARE_DYNAMIC_CLASS(CQV410TableView);
 };

@@ -29,10 +29,14 @@ class ViewCanvas : public wxWindow {
       view_->OnWheel(e.GetWheelRotation());
       e.Skip();
     });
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+    // The movement that brings the pointer in arrives as the entry alone,
+    // and picks as any later movement does.
+    const auto moved = [this](wxMouseEvent& e) {
       view_->OnMouseMove(e.GetX(), e.GetY());
       e.Skip();
-    });
+    };
+    Bind(wxEVT_MOTION, moved);
+    Bind(wxEVT_ENTER_WINDOW, moved);
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
       view_->OnKey(e.GetKeyCode());
       // The paging and cursor keys are the view's: passed on, the toolkit
@@ -143,7 +147,7 @@ void CQV410ViewBase::ComposeAndCopy(wxDC& target, wxBitmap& bitmap, const views:
   if (printing) {
     // The page's scale stretches the picture over the paper.
     m_dcMem->SelectObject(wxNullBitmap);
-    target.DrawBitmap(bitmap, 0, 0);
+    DrawPagePicture(target, bitmap);
   } else {
     target.Blit(0, 0, w, h, m_dcMem.get(), 0, 0);
     m_dcMem->SelectObject(wxNullBitmap);

@@ -100,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         MacroCase{"RelativePathOfTheStartFolderOpensNothing", "macro:docs/only-here.txt", MacroOutcome::Carried, {}},
         MacroCase{"NameLikeAnOptionLiesOnTheDisc", "macro:-help", MacroOutcome::Carried,
                   {{testsupport::kOpener, "@/-help"}}},
-        MacroCase{"OptionNotOnTheDiscOpensNothing", "macro:--help", MacroOutcome::Carried, {}}),
+        MacroCase{"OptionNotOnTheDiscOpensNothing", "macro:--help", MacroOutcome::Carried, {}},
+        // No path at all is no path on the disc either: not even the disc's folder opens.
+        MacroCase{"EmptyPathOpensNothing", "macro:", MacroOutcome::Carried, {}},
+        MacroCase{"EscapedBlanksOnlyOpenNothing", "macro:%20%20", MacroOutcome::Carried, {}},
+        MacroCase{"ByteZeroOnlyOpensNothing", "macro:%00", MacroOutcome::Carried, {}},
+        MacroCase{"TokenOfNoFolderOpensNothing", "macro:favpath", MacroOutcome::Carried, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MacroLinks, ControlPanelWithoutASettingsProgramStartsNothing) {

@@ -39,8 +39,11 @@ const std::string kWebPage = "http://127.0.0.1:8000/hostile.html";
 auto Failed(std::string url) {
   return [url](PageLinks& links, const std::string& root) { return links.MainFrameFailed(OnDisc(url, root), false); };
 }
-auto NewWindow(std::string url) {
-  return [url](PageLinks& links, const std::string& root) { return links.NewWindow(OnDisc(url, root)); };
+// userGesture: asked for by a user's action, not by a script on its own.
+auto NewWindow(std::string url, bool userGesture = true) {
+  return [url, userGesture](PageLinks& links, const std::string& root) {
+    return links.NewWindow(OnDisc(url, root), userGesture);
+  };
 }
 auto Opened(std::string written, std::string url) {
   return [written, url](PageLinks& links, const std::string& root) {
@@ -118,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                  NewWindow("macro:cdrompath/docs/manual.txt"), PageAction::Nothing, {kManual}},
         LinkCase{"NewWindowMacroOfAnUnknownFrame", kMenu, {}, NewWindow("macro:cdrompath/docs/manual.txt"),
                  PageAction::ErrorPage, {}},
+        // A script of the page clicked its link: the same as a user's click.
+        LinkCase{"NewWindowMacroOfALinkAScriptClicked", kMenu,
+                 {{"macro:cdrompath/docs/manual.txt", "macro:cdrompath/docs/manual.txt"}},
+                 NewWindow("macro:cdrompath/docs/manual.txt", false), PageAction::Nothing, {kManual}},
+        LinkCase{"NewWindowForADiscPageOfALinkAScriptClicked", kMenu,
+                 {{"about.html", "file://{disc}/pages/about.html"}},
+                 NewWindow("file://{disc}/pages/about.html", false), PageAction::Load, {}},
+        // A frame's script on its own may not load anything in the menu's window.
+        LinkCase{"NewWindowOfAnUnknownFramesScriptForAWebPage", kMenu, {}, NewWindow("http://127.0.0.1:8000/", false),
+                 PageAction::Nothing, {}},
+        LinkCase{"NewWindowOfAnUnknownFramesScriptForAMacro", kMenu, {},
+                 NewWindow("macro:cdrompath/docs/manual.txt", false), PageAction::Nothing, {}},
         LinkCase{"WindowOpenMacro", kMenu, {}, Opened("macro:close", "macro:close"), PageAction::Close, {}},
         LinkCase{"WindowOpenMacroInCapitals", kMenu, {}, Opened("MACRO:close", "macro:close"), PageAction::ErrorPage,
                  {}},

@@ -65,10 +65,15 @@ TEST(SpawnLauncher, PassesEachArgumentAsItStandsWithoutAShell) {
   EXPECT_EQ(entries, 1u);
 }
 
-TEST(SpawnLauncher, AProgramThatIsNotThereIsNotReported) {
+// A start that cannot run is dropped without a word, and the launcher
+// still starts the next program.
+TEST(SpawnLauncher, AProgramThatIsNotThereLeavesTheNextStartWorking) {
+  testsupport::TempDir dir;
   autorun::SpawnLauncher launcher;
   launcher.Start({"/no/such-program-for-the-menu"});
   launcher.Start({});
+  launcher.Start({"/usr/bin/touch", dir.File("after")});
+  EXPECT_TRUE(WaitForFile(dir.path() / "after"));
 }
 
 // A program not named by its full path would be looked up somewhere.

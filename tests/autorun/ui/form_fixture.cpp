@@ -25,6 +25,10 @@ autorun::TFormAutorun& FormFixture::Open() {
     messages.emplace_back(autorun::FromWx(text), autorun::FromWx(caption));
   });
   form_ = form;
+  form->Browser()->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, [this](wxWebViewEvent& event) {
+    if (event.GetClientData() == this) clickPending_ = false;
+    event.Skip();
+  });
   form->Show();
   return *form;
 }
@@ -36,7 +40,17 @@ std::string FormFixture::Run(const std::string& script) {
 }
 
 void FormFixture::Click(const std::string& element) {
-  if (form_) form_->Browser()->RunScriptAsync(autorun::ToWx(element + ".click();"));
+  if (!form_) return;
+  // The script finds the element and leaves the click to a later task of the
+  // page, so its result comes back before the click takes effect; it is
+  // waited for here, outside any script call. A link that ends the menu then
+  // finds no script call waiting on the browser, and no result reaches a
+  // browser that a later test no longer has.
+  clickPending_ = true;
+  form_->Browser()->RunScriptAsync(
+      autorun::ToWx("(element => { setTimeout(() => element.click(), 0); return true; })(" + element + ")"),
+      this);
+  PumpUntil([this] { return !clickPending_ || !form_; });
 }
 
 std::string FormFixture::PageText() { return Run("document.body ? document.body.innerText : ''"); }

@@ -34,9 +34,9 @@ class FormFixture {
   std::string PageText();
   // Runs a script in the page; its result as text.
   std::string Run(const std::string& script);
-  // Clicks the element that the script expression gives, without waiting
-  // for the script: a link that ends the menu must not pull the browser
-  // away while a script call still waits for it.
+  // Clicks the element that the script expression gives, in a task of the
+  // page after the script's result is back: a link that ends the menu must
+  // not pull the browser away while a script call still waits for it.
   void Click(const std::string& element);
 
   RecordingLauncher launcher;
@@ -47,6 +47,7 @@ class FormFixture {
   TempDir disc_;
   std::unique_ptr<autorun::MacroLinks> macros_;
   wxWeakRef<autorun::TFormAutorun> form_;
+  bool clickPending_ = false;  // a click's script has not given its result yet
 };
 
 }  // namespace testsupport

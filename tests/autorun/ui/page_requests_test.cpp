@@ -113,18 +113,78 @@ TEST_F(PageRequestsTest, ALinkForANewWindowCarriesOutItsMacro) {
   EXPECT_TRUE(OnMenu());
 }
 
-class WrittenLinkTest : public PageRequestsTest, public ::testing::WithParamInterface<const char*> {};
+struct ScriptedClickCase {
+  const char* name;
+  const char* link;
+  const char* expectedText;  // the page then shown
+  bool startsManual;
+};
+
+void PrintTo(const ScriptedClickCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptedClickTest : public PageRequestsTest, public ::testing::WithParamInterface<ScriptedClickCase> {};
+
+// The page's own script clicks a link meant for a new window, with no user
+// action behind it: the same as a user's click on it.
+TEST_P(ScriptedClickTest, IsTakenAsAUsersClick) {
+  // A timer of the page's own, started as it loads, clicks once the test
+  // says so: nothing the test runs is on the stack then.
+  OpenDisc(std::string("<a id='m' target='_blank' href='") + GetParam().link + "'>link</a><script>"
+           "const t = setInterval(() => { if (document.title !== 'go') return; clearInterval(t); "
+           "document.title = ''; document.getElementById('m').click(); }, 10);</script>");
+  RunAsync("document.title = 'go'");
+  if (GetParam().startsManual) {
+    ASSERT_TRUE(PumpUntil([&] { return fixture.launcher.started.size() == 1; }));
+    EXPECT_EQ(fixture.launcher.started[0], Manual());
+  }
+  ASSERT_TRUE(fixture.WaitForText(GetParam().expectedText));
+  if (!GetParam().startsManual) {
+    EXPECT_TRUE(fixture.launcher.started.empty());
+  }
+  EXPECT_FALSE(fixture.FormGone());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptedClickTest,
+    ::testing::Values(ScriptedClickCase{"MacroLink", "macro:cdrompath/docs/manual.txt", "Menu page", true},
+                      ScriptedClickCase{"DiscPage", "about.html", "About page", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Scripts may ask for windows without a user now, but a frame's script on
+// its own still loads nothing in the menu's window.
+TEST_F(PageRequestsTest, AFramesScriptOnItsOwnOpensNothing) {
+  OpenDisc("<iframe srcdoc=\"<script>open('about.html'); parent.document.title = 'tried';</script>\"></iframe>"
+           "<a id='manual' href='macro:cdrompath/docs/manual.txt'>manual</a>");
+  ASSERT_TRUE(PumpUntil([&] { return fixture.form().Browser()->GetCurrentTitle() == "tried"; }));
+  // The frame's try came first; the page's own link is the only one carried out.
+  Click("manual");
+  ASSERT_TRUE(PumpUntil([&] { return !fixture.launcher.started.empty(); }));
+  EXPECT_EQ(fixture.launcher.started, std::vector<Argv>{Manual()});
+  EXPECT_TRUE(OnMenu());
+  EXPECT_FALSE(fixture.form().ErrorPagePending());
+}
+
+
+struct WrittenLinkCase {
+  const char* name;
+  const char* href;
+};
+
+class WrittenLinkTest : public PageRequestsTest, public ::testing::WithParamInterface<WrittenLinkCase> {};
 
 // A scheme written in capitals is no macro link, and the browser cannot
 // follow it either.
 TEST_P(WrittenLinkTest, SchemeInCapitalsIsNoMacroLink) {
-  OpenDisc(std::string("<a id='link' href='") + GetParam() + "'>x</a>");
+  OpenDisc(std::string("<a id='link' href='") + GetParam().href + "'>x</a>");
   Click("link");
   ExpectRefused();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenLinkTest,
-                         ::testing::Values("MACRO:close", "Macro:cdrompath/docs/manual.txt", "mAcro:close"));
+                         ::testing::Values(WrittenLinkCase{"AllCapitals", "MACRO:close"},
+                                           WrittenLinkCase{"FirstCapital", "Macro:cdrompath/docs/manual.txt"},
+                                           WrittenLinkCase{"OneCapital", "mAcro:close"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageRequestsTest, AMacroLinkOfAFrameIsRefused) {
   OpenDisc("<iframe src='macro:cdrompath/docs/pack.zip'></iframe>"

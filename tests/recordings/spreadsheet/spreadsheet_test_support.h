@@ -2,12 +2,12 @@
 // into a log, and the recording the tests export.
 #pragma once
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "recordings/model.h"
 #include "recordings/spreadsheet/spreadsheet_progress.h"
+#include "tests/support/made_up_recording.h"
 
 namespace spreadsheet_test {
 
@@ -34,36 +34,19 @@ class RecordingProgress : public recordings::SpreadsheetProgress {
 
 // Sample k of a made-up recording whose fields run through their ranges, so
 // dates and times need and lack padding in turn.
-inline recordings::SampleRecord MakeSample(int k) {
-  recordings::SampleRecord s{};
-  s.id = 7;
-  s.year = static_cast<std::uint8_t>((k / 7) % 30);
-  s.month = static_cast<std::uint8_t>(1 + k % 12);
-  s.day = static_cast<std::uint8_t>(1 + k % 28);
-  s.hour = static_cast<std::uint8_t>(k % 24);
-  s.minute = static_cast<std::uint8_t>((k / 24) % 60);
-  s.second = static_cast<std::uint8_t>(k % 60);
-  s.spo2 = static_cast<std::uint8_t>(70 + k % 31);
-  s.pulse = static_cast<std::uint8_t>(30 + k % 226);
-  return s;
-}
+inline const testsupport::MadeUpRecording kRecording{
+    .id = 7,
+    .timing = testsupport::Timing::kFieldsInTurn,
+    .spo2 = {{70, 31}},
+    .pulse = {{30, 226}},
+};
 
-inline void FillCurrentRecording(int count) {
-  recordings::g_sampleCount = count;
-  for (int k = 0; k < count; ++k) recordings::g_samples[k] = MakeSample(k);
-}
+inline recordings::SampleRecord MakeSample(int k) { return kRecording.Sample(k); }
+inline void FillCurrentRecording(int count) { kRecording.MakeCurrent(count); }
 
 // ID 7, "Zoë" in Windows-1252, female, 63, 178 cm, 68 kg (with UnitSetup=1).
 inline recordings::PatientRecord MakePatient() {
-  recordings::PatientRecord p{};
-  p.id = 7;
-  std::strcpy(p.name, "Zo\xEB");
-  p.gender = 1;
-  p.age = 63;
-  p.height = 178;
-  p.weight = 68;
-  p.unitFlag = 1;
-  return p;
+  return testsupport::MadeUpPatient{.id = 7, .name = "Zo\xEB", .age = 63, .height = 178, .weight = 68}.Record();
 }
 
 }  // namespace spreadsheet_test

@@ -1,5 +1,7 @@
 // The real application object, main frame and documents, under a display.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,6 +48,9 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/wx_test_main.h"
 #include "tests/ui/app/window_manager.h"
+#include "ui/app/file_dialogs.h"
+#include "ui/controls/progress.h"
+#include "recordings/spreadsheet/spreadsheet_export.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
 
@@ -174,7 +179,7 @@ TEST_F(AppTest, StartsWithMenusToolBarStatusBarAndPageIndicator) {
   EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(1), "Page:          ");
   EXPECT_TRUE(frame.m_wndMdiClient->IsShown());
   EXPECT_EQ(DocCount(), 0u);
-  EXPECT_EQ(frame.m_nViewMode, 0);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::None);
   EXPECT_EQ(frame.m_bNoData, 1);
   EXPECT_EQ(frame.m_bNoOtherId, 1);
 }
@@ -487,7 +492,7 @@ TEST_F(AppTest, ViewSwitchingKeepsOneDocumentOfTheRightTemplate) {
   Pump();
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TableView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 2);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Table);
   EXPECT_FALSE(frame.m_wndMdiClient->IsShown());
   EXPECT_NE(g_lastViewWnd.get(), nullptr);
 
@@ -495,19 +500,19 @@ TEST_F(AppTest, ViewSwitchingKeepsOneDocumentOfTheRightTemplate) {
   Pump();
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TrendView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 1);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Trend);
 
   frame.Commands().OnShowAnalysis();
   Pump();
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TableView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 3);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Report);
   EXPECT_TRUE(frame.ViewOpen());
 
   frame.Commands().OnCloseData();
   Pump();
   EXPECT_EQ(DocCount(), 0u);
-  EXPECT_EQ(frame.m_nViewMode, 0);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::None);
   EXPECT_TRUE(frame.m_wndMdiClient->IsShown());
   EXPECT_EQ(frame.m_wndStatusBar->GetStatusText(1), "Page:");
   // The view closed; repainting the view initialised last does nothing.
@@ -541,7 +546,7 @@ TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
   EXPECT_EQ(child->GetLabel(), "night.dat");
   EXPECT_EQ(frame.GetTitle(), "Pulvane-KR-KRZ - night.dat");
   EXPECT_NE(wxDynamicCast(doc->GetFirstView(), CQV410TrendView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 2);  // the display mode and flags stay
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Table);  // the display mode and flags stay
   EXPECT_EQ(frame.m_bNoData, 0);
 
   // The same file again brings its window forward instead of a third one.
@@ -645,7 +650,7 @@ TEST_F(AppTest, OtherIdDoneReplacesTheReportByTheTrendOfTheChosenId) {
   EXPECT_EQ(recordings::g_sampleCount, 1);
   ASSERT_EQ(DocCount(), 1u);
   EXPECT_NE(wxDynamicCast(Docs().GetCurrentView(), CQV410TrendView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 1);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Trend);
   recordings::ResetRecordingModel();
 }
 
@@ -774,6 +779,121 @@ TEST_F(AppTest, ABundleThatLacksOrCannotGiveAResourceGivesWaySilently) {
     EXPECT_EQ(errors.shown, std::vector<std::string>{});
     Stop();
   }
+}
+
+// The export's progress box as the display shows it: down each column of the
+// bar's rectangle, the pixel that stands out most from the box's background
+// (the themed bar is a thin line somewhere in its rectangle), read from the
+// box's window on the screen.
+std::vector<guint32> BarOnScreen(wxWindow& box, wxWindow& bar) {
+  GdkWindow* window = gtk_widget_get_window(box.GetHandle());
+  if (!window) return {};
+  int originX = 0, originY = 0;
+  gdk_window_get_origin(window, &originX, &originY);
+  const wxRect r = bar.GetScreenRect();
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(window, r.x - originX, r.y - originY, r.width, r.height);
+  if (!pixbuf) return {};
+  const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const auto at = [&](int x, int y) {
+    const guchar* p = pixels + y * stride + x * channels;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const std::array<int, 3> background = at(0, 0);
+  std::vector<guint32> row;
+  for (int x = 0; x < gdk_pixbuf_get_width(pixbuf); ++x) {
+    std::array<int, 3> most = background;
+    int farthest = -1;
+    for (int y = 0; y < gdk_pixbuf_get_height(pixbuf); ++y) {
+      const std::array<int, 3> c = at(x, y);
+      const int d = std::abs(c[0] - background[0]) + std::abs(c[1] - background[1]) + std::abs(c[2] - background[2]);
+      if (d > farthest) {
+        farthest = d;
+        most = c;
+      }
+    }
+    row.push_back(guint32(most[0]) << 16 | guint32(most[1]) << 8 | guint32(most[2]));
+  }
+  g_object_unref(pixbuf);
+  return row;
+}
+
+// Passes every call to the program's box and reads the bar from the screen
+// when the export is a quarter and three quarters through its samples.
+class WatchedProgress : public recordings::SpreadsheetProgress {
+ public:
+  WatchedProgress(app::ProgressBox& box, CMainFrame& frame, int samples)
+      : box_(box), frame_(frame), samples_(samples) {}
+  void Open() override { box_.Open(); }
+  void SetRange32(int lower, int upper) override { box_.SetRange32(lower, upper); }
+  void SetStep(int step) override { box_.SetStep(step); }
+  void SetPos(int position) override { box_.SetPos(position); }
+  void Show() override { box_.Show(); }
+  void StepIt() override {
+    box_.StepIt();
+    ++steps_;
+    if (steps_ == samples_ / 4) quarter = Read();
+    if (steps_ == samples_ * 3 / 4) threeQuarters = Read();
+  }
+  void Close() override { box_.Close(); }
+
+  std::vector<guint32> quarter, threeQuarters;
+
+ private:
+  std::vector<guint32> Read() {
+    CProgress* box = frame_.m_pProgress;
+    return box && box->m_progressBar ? BarOnScreen(*box, *box->m_progressBar) : std::vector<guint32>{};
+  }
+  app::ProgressBox& box_;
+  CMainFrame& frame_;
+  int samples_, steps_ = 0;
+};
+
+// The export keeps the main loop from running, yet the box and each step of
+// its bar reach the screen while it works.
+TEST_F(AppTest, TheSpreadsheetExportsProgressBarIsDrawnWhileItRuns) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  constexpr int kSamples = 518400;
+  std::vector<recordings::SampleRecord> samples(kSamples);
+  for (int i = 0; i < kSamples; ++i) {
+    samples[i].id = 1;
+    samples[i].year = 12;
+    samples[i].month = 5;
+    samples[i].day = 3;
+    samples[i].hour = static_cast<std::uint8_t>(i / 3600 % 24);
+    samples[i].minute = static_cast<std::uint8_t>(i / 60 % 60);
+    samples[i].second = static_cast<std::uint8_t>(i % 60);
+    samples[i].spo2 = 95;
+    samples[i].pulse = 70;
+  }
+  app::ProgressBox box(Frame());
+  WatchedProgress watched(box, Frame(), kSamples);
+  const std::string path = workDir.File("night.xls");
+  ASSERT_TRUE(recordings::ExportSpreadsheet(path, recordings::PatientRecord{}, samples, watched));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(Frame().m_pProgress, nullptr);
+
+  const std::vector<guint32>& early = watched.quarter;
+  const std::vector<guint32>& late = watched.threeQuarters;
+  ASSERT_GT(early.size(), 40u);
+  ASSERT_EQ(late.size(), early.size());
+  const size_t n = early.size();
+  // The bar's fill: the run of its start's colour, which differs from its end's.
+  const guint32 filled = late[n / 20], empty = late[n - n / 20];
+  EXPECT_NE(filled, empty);
+  const auto fill = [filled](const std::vector<guint32>& row) {
+    size_t x = row.size() / 20;
+    while (x < row.size() && row[x] == filled) ++x;
+    return x;
+  };
+  // The screen lags the export by a few of the display's frames, but it
+  // never runs ahead of it, and half the export later the bar has grown by a
+  // good part.
+  EXPECT_GT(fill(early), n / 20);
+  EXPECT_LE(fill(early), n * 3 / 10);
+  EXPECT_GE(fill(late), fill(early) + n / 5);
+  EXPECT_LE(fill(late), n * 8 / 10);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(CaptureWindow, ListsTheIdsAndDoneOpensTheTrend) {
   EXPECT_EQ(recordings::g_sampleCount, 1200);
   ASSERT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 1u);
   EXPECT_NE(wxDynamicCast(wxDocManager::GetDocumentManager()->GetCurrentView(), CQV410TrendView), nullptr);
-  EXPECT_EQ(frame.m_nViewMode, 1);
+  EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Trend);
   EXPECT_EQ(frame.m_bNoData, 0);
   EXPECT_EQ(frame.m_bNoOtherId, 0);
   EXPECT_EQ(device->log().Count(device::CMD_STOP), 2u);

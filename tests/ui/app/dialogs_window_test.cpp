@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -35,11 +36,6 @@ class DialogsTest : public ::testing::Test {
   std::string SettingsFile() const { return dir.File("Pulvane-KR-KRZ.ini"); }
   void StoreSettings(const std::string& lines) {
     testsupport::WriteFile(SettingsFile(), "[setup]\r\n" + lines);
-  }
-  // The settings file as a link into a folder that is not there: every
-  // write fails, whoever runs the tests.
-  void MakeSettingsUnwritable() {
-    std::filesystem::create_symlink("gone/Pulvane-KR-KRZ.ini", SettingsFile());
   }
   std::vector<std::string> Shown() const {
     std::vector<std::string> texts;
@@ -281,9 +277,30 @@ TEST_F(AnalysisSetupTest, OkAfterALeaveThatRestoredStopsOnceThenWrites) {
   EXPECT_EQ(platform::ReadSetting("SaturationsHigh", -1), 94);
 }
 
-// Both settings dialogs: OK with a settings file that cannot be written.
-TEST_F(DialogsTest, SettingsThatCannotBeSavedAreReportedAndTheDialogStaysOpen) {
-  MakeSettingsUnwritable();
+// What stands under the settings file's name, and the way it refuses writes.
+struct UnwritableCase {
+  const char* name;
+  std::function<void(const std::string& settingsFile)> make;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableSettingsTest : public DialogsTest, public ::testing::WithParamInterface<UnwritableCase> {
+ protected:
+  // The kind of what is there and, for a file, its content and mode.
+  std::string Snapshot() const {
+    struct stat st{};
+    if (::lstat(SettingsFile().c_str(), &st) != 0) return "gone";
+    std::string snapshot = std::to_string(st.st_mode);
+    if (S_ISREG(st.st_mode)) snapshot += ":" + testsupport::ReadFile(SettingsFile());
+    return snapshot;
+  }
+};
+
+// Both settings dialogs: OK reports the file, stays open and changes nothing.
+TEST_P(UnwritableSettingsTest, IsReportedTheDialogStaysOpenAndTheFileIsLeft) {
+  GetParam().make(SettingsFile());
+  const std::string before = Snapshot();
   const std::vector<std::function<wxDialog*()>> dialogs = {
       [] {
         auto* d = new CAnalysisSetup;
@@ -319,8 +336,28 @@ TEST_F(DialogsTest, SettingsThatCannotBeSavedAreReportedAndTheDialogStaysOpen) {
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_NE(sink.shown[0].text.find(SettingsFile()), std::string::npos) << sink.shown[0].text;
     EXPECT_NE(sink.shown[0].text.find("could not be saved"), std::string::npos);
+    EXPECT_EQ(Snapshot(), before);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnwritableSettingsTest,
+    ::testing::Values(
+        // A link into a folder that is not there: every write fails, whoever runs the tests.
+        UnwritableCase{"LinkIntoAMissingFolder",
+                       [](const std::string& file) {
+                         std::filesystem::create_symlink("gone/Pulvane-KR-KRZ.ini", file);
+                       }},
+        // Marked read-only by its user; the test may run as root, whom the system lets write it.
+        UnwritableCase{"ReadOnlyFile",
+                       [](const std::string& file) {
+                         testsupport::WriteFile(file, "[setup]\r\nSaturationsHigh=90\r\nUnitSetup=0\r\n");
+                         ::chmod(file.c_str(), 0444);
+                       }},
+        // Nobody writes into it, so an open that waits for a writer never returns.
+        UnwritableCase{"Fifo", [](const std::string& file) { ::mkfifo(file.c_str(), 0644); }},
+        UnwritableCase{"Folder", [](const std::string& file) { std::filesystem::create_directory(file); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Unit setup ----
 
@@ -410,7 +447,7 @@ TEST_F(OtherIdSelectTest, ListsEachIdOnceInAscendingOrderWithNoneSelected) {
 TEST_F(OtherIdSelectTest, DoneWithoutASelectionAsksForOneAndChangesNothing) {
   recordings::g_patient.id = 12;
   std::strcpy(recordings::g_patient.name, "Kept");
-  frame.m_nViewMode = 1;
+  frame.m_nViewMode = views::ViewMode::Trend;
   COtherIDSelect dialog(frame);
   ASSERT_TRUE(dialog.Create());
   testsupport::WhenModal(&dialog, [&] {
@@ -430,7 +467,7 @@ TEST_F(OtherIdSelectTest, DoneWithoutASelectionAsksForOneAndChangesNothing) {
 }
 
 TEST_F(OtherIdSelectTest, DoneMakesTheChosenIdCurrentAndReopensTheView) {
-  frame.m_nViewMode = 2;
+  frame.m_nViewMode = views::ViewMode::Table;
   recordings::g_curPage = 3;
   COtherIDSelect dialog(frame);
   ASSERT_TRUE(dialog.Create());

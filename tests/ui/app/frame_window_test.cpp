@@ -70,7 +70,8 @@ TEST_P(NameFont, FitsTheTile) {
   EXPECT_LE(fitted.GetFractionalPointSize(), font.GetFractionalPointSize());
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, NameFont, ::testing::Values(6, 9, 15, 24, 40));
+INSTANTIATE_TEST_SUITE_P(Points, NameFont, ::testing::Values(6, 9, 15, 24, 40),
+                         [](const auto& info) { return std::to_string(info.param) + "pt"; });
 
 // The bitmaps drawn on the transparent colour: it shows nowhere, every
 // other colour stays.
@@ -94,7 +95,8 @@ TEST_P(TransparentColour, IsSeeThroughAndNothingElseIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bitmaps, TransparentColour,
-                         ::testing::Values(res::bmp::kToolBar, res::bmp::kAboutPicture));
+                         ::testing::Values(res::bmp::kToolBar, res::bmp::kAboutPicture),
+                         [](const auto& info) { return "Bitmap" + std::to_string(info.param); });
 
 TEST(NameFontSize, AFontThatFitsIsKept) {
   const wxFont font = *wxSMALL_FONT;

@@ -69,6 +69,7 @@ namespace {
 
 using testsupport::Pump;
 using testsupport::PumpUntil;
+using views::ViewMode;
 namespace cmd = app::cmd;
 
 enum class Via { Serial, Bluetooth };
@@ -81,7 +82,7 @@ std::string ViaName(const ::testing::TestParamInfo<Via>& info) {
 struct Shown {
   bool data;      // a recording is loaded (downloaded and listed, or opened)
   bool otherIds;  // the IDs of a download are listed
-  int mode;       // 0 nothing, 1 trend, 2 table, 3 report; a view is open unless 0
+  views::ViewMode mode;  // a view is open unless None
 };
 
 // "2026/12/20 22:30:00" with `separator` between the date and the time.
@@ -213,7 +214,7 @@ class MainRoad : public ::testing::TestWithParam<Via> {
       open.SetEventObject(&Frame());
       Frame().ProcessWindowEvent(open);
     }
-    const bool view = s.mode != 0;
+    const bool view = s.mode != ViewMode::None;
     struct Item {
       int id;
       bool enabled;
@@ -223,9 +224,9 @@ class MainRoad : public ::testing::TestWithParam<Via> {
         {cmd::kSaveData, s.data},     {cmd::kOpenSavedData, true},      {cmd::kExportEventReport, s.data},
         {cmd::kCloseData, s.data},    {cmd::kPrintPreview, view},       {cmd::kPrint, view},
         {cmd::kExit, true},           {cmd::kUserInfo, s.data},         {cmd::kReportTitle, s.data},
-        {cmd::kShowTrend, s.mode == 2 || s.mode == 3},
-        {cmd::kShowTable, s.mode == 1 || s.mode == 3},
-        {cmd::kShowAnalysis, s.mode == 1 || s.mode == 2},
+        {cmd::kShowTrend, s.mode == ViewMode::Table || s.mode == ViewMode::Report},
+        {cmd::kShowTable, s.mode == ViewMode::Trend || s.mode == ViewMode::Report},
+        {cmd::kShowAnalysis, s.mode == ViewMode::Trend || s.mode == ViewMode::Table},
         {cmd::kRollStep, view},       {cmd::kAnalysisSetup, true},      {cmd::kUnitSetup, true},
         {cmd::kAbout, true}};
     for (const Item& item : items)
@@ -468,34 +469,34 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
   // The first start: the patient file is made, with its message.
   ASSERT_TRUE(StartProgram());
   ASSERT_EQ(ShownIds(), std::vector<int>{res::str::kCannotOpenPatientFile});
-  ExpectMenus("at the start", {false, false, 0});
+  ExpectMenus("at the start", {false, false, ViewMode::None});
 
   // A download cancelled while nothing is shown leaves nothing.
   Capture(ids, [&](CDlgChooseType& dialog) {
-    ExpectMenus("IDs listed", {true, true, 0});
+    ExpectMenus("IDs listed", {true, true, ViewMode::None});
     dialog.OnCancelButton();
   });
-  ExpectMenus("download cancelled", {false, false, 0});
+  ExpectMenus("download cancelled", {false, false, ViewMode::None});
 
   // The download, and "Done" on the first ID.
   Capture(ids, [&](CDlgChooseType& dialog) {
-    ExpectMenus("IDs listed", {true, true, 0});
+    ExpectMenus("IDs listed", {true, true, ViewMode::None});
     dialog.m_idList->SetSelection(LineOf(dialog, first));
     dialog.OnStart();
     EXPECT_FALSE(dialog.IsModal());
   });
   EXPECT_EQ(recordings::g_patient.id, first);
   EXPECT_TRUE(testdevice::SameRecording(recordings::CurrentRecording(), night.at(first)));
-  ExpectMenus("trend after Done", {true, true, 1});
+  ExpectMenus("trend after Done", {true, true, ViewMode::Trend});
   WalkTheTrend(first);
-  ExpectMenus("trend, second page", {true, true, 1});
+  ExpectMenus("trend, second page", {true, true, ViewMode::Trend});
 
   Command(cmd::kShowTable);
   ExpectPageOfTable(false);
-  ExpectMenus("table", {true, true, 2});
+  ExpectMenus("table", {true, true, ViewMode::Table});
   Command(cmd::kShowAnalysis);
   ExpectPageOfTable(true);
-  ExpectMenus("report", {true, true, 3});
+  ExpectMenus("report", {true, true, ViewMode::Report});
 
   // Saved in each format, each file read back.
   const std::string dat = workDir.File("night.dat"), txt = workDir.File("night.txt"),
@@ -509,7 +510,7 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
     Command(cmd::kSaveData);
     EXPECT_EQ(proposed, proposedSave);
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    ExpectMenus("saved", {true, true, 3});
+    ExpectMenus("saved", {true, true, ViewMode::Report});
   }
   ExpectDatFile(dat, first);
   ExpectTxtFile(txt, first);
@@ -525,11 +526,11 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
   Command(cmd::kOpenOtherId);
   EXPECT_EQ(recordings::g_patient.id, second);
   EXPECT_TRUE(testdevice::SameRecording(recordings::CurrentRecording(), night.at(second)));
-  ExpectMenus("other ID's trend", {true, true, 1});
+  ExpectMenus("other ID's trend", {true, true, ViewMode::Trend});
   WalkTheTrend(second);
 
   Command(cmd::kCloseData);
-  ExpectMenus("closed", {false, false, 0});
+  ExpectMenus("closed", {false, false, ViewMode::None});
   EXPECT_EQ(PageIndicator(), "Page:");
 
   // The saved recording back as it was saved.
@@ -537,7 +538,7 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
   Command(cmd::kOpenSavedData);
   EXPECT_EQ(recordings::g_patient.id, first);
   EXPECT_TRUE(testdevice::SameRecording(recordings::CurrentRecording(), night.at(first)));
-  ExpectMenus("saved recording opened", {true, false, 1});
+  ExpectMenus("saved recording opened", {true, false, ViewMode::Trend});
   WalkTheTrend(first);
 
   // The event report of the opened recording.
@@ -547,27 +548,27 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
   Command(cmd::kExportEventReport);
   EXPECT_EQ(proposedReport, "ID " + std::to_string(first) + "  Name Event .txt");
   ExpectEventReport(report, first);
-  ExpectMenus("event report written", {true, false, 1});
+  ExpectMenus("event report written", {true, false, ViewMode::Trend});
 
   // The print preview of each view.
   Displayed<CQV410TrendView>();
   PreviewOnce("trend");
-  ExpectMenus("trend after its preview", {true, false, 1});
+  ExpectMenus("trend after its preview", {true, false, ViewMode::Trend});
   Command(cmd::kShowTable);
   Displayed<CQV410TableView>();
   PreviewOnce("table");
-  ExpectMenus("table after its preview", {true, false, 2});
+  ExpectMenus("table after its preview", {true, false, ViewMode::Table});
   Command(cmd::kShowAnalysis);
   Displayed<CQV410TableView>();
   PreviewOnce("report");
-  ExpectMenus("report after its preview", {true, false, 3});
+  ExpectMenus("report after its preview", {true, false, ViewMode::Report});
 
   // The device clock, then one ID's data deleted.
   const oxisim::Sample& dawn = night.at(first).front();
   const oxisim::Clock chosen{dawn.year, dawn.month, dawn.day, 7, 15, 30};
   sink.shown.clear();
   Capture(ids, [&](CDlgChooseType& dialog) {
-    ExpectMenus("IDs listed again", {true, true, 0});
+    ExpectMenus("IDs listed again", {true, true, ViewMode::None});
     testsupport::WhenModalOf<CDateAndTimeDlg>([&](CDateAndTimeDlg& clock) {
       clock.m_dateCtrl->SetValue(
           wxDateTime(static_cast<wxDateTime::wxDateTime_t>(chosen.day),
@@ -595,7 +596,7 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
   const std::vector<int> shown = ShownIds();
   EXPECT_NE(std::find(shown.begin(), shown.end(), res::str::kMsgSetTimeSucceeded), shown.end());
   EXPECT_NE(std::find(shown.begin(), shown.end(), res::str::kMsgDataCleared), shown.end());
-  ExpectMenus("device commands done, dialog cancelled", {false, false, 0});
+  ExpectMenus("device commands done, dialog cancelled", {false, false, ViewMode::None});
 
   // What the device still holds is what it held of the other IDs.
   Capture(ids - 1, [&](CDlgChooseType& dialog) {
@@ -604,7 +605,7 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
     dialog.OnStart();
   });
   EXPECT_TRUE(testdevice::SameRecording(recordings::CurrentRecording(), night.at(first)));
-  ExpectMenus("trend after the last download", {true, true, 1});
+  ExpectMenus("trend after the last download", {true, true, ViewMode::Trend});
   for (const auto& m : sink.shown)
     EXPECT_TRUE(m.stringId == 0 || m.stringId == res::str::kConnectSucceed ||
                 m.stringId == res::str::kMsgSetTimeSucceeded || m.stringId == res::str::kMsgDataCleared)

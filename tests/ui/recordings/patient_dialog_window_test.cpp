@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,16 @@ void PressKey(CPatientInfo& dialog, int keyCode) {
   event.m_keyCode = keyCode;
   event.SetEventObject(&dialog);
   dialog.ProcessWindowEvent(event);
+}
+
+// A click on a button of the dialog: the button takes the focus as it is
+// pressed, so the field that had it hears of its loss before the click.
+void ClickFromField(CPatientInfo& dialog, wxWindow* field, int id) {
+  dialog.FindWindow(id)->SetFocus();
+  wxFocusEvent leave(wxEVT_KILL_FOCUS, field->GetId());
+  leave.SetEventObject(field);
+  field->ProcessWindowEvent(leave);
+  Click(dialog, id);
 }
 
 wxString Label(CPatientInfo& dialog, const char* name) {
@@ -160,9 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FieldLeaveTest, ::testing::ValuesIn(testsupport::WindowFieldCheckCases()),
     [](const auto& info) { return std::string(info.param.windowName); });
 
-// The field's loss of focus as the toolkit sends it: the check runs once the
-// focus has settled, and not in a dialog that has ended.
-TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldWhileTheDialogIsShown) {
+// The field's loss of focus as the toolkit sends it: the check answers at
+// once, so a click that took the focus finds the field corrected, and a
+// dialog that has ended checks nothing.
+TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldUntilTheDialogEnds) {
   SetUnits(1);
   testsupport::SetMetricPatient(5, "Ann");
   CPatientInfo& dialog = OpenDialog(path_);
@@ -177,11 +189,13 @@ TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldWhileTheDialogIsShown) {
   dialog.Show();
   dialog.m_editAge->ChangeValue("201");
   leave(dialog.m_editAge);
-  EXPECT_TRUE(shown().empty());  // not inside the focus handler
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return !shown().empty(); }));
+  ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].stringId, 163);
   EXPECT_EQ(dialog.m_editAge->GetValue(), "0");
+  Pump();  // the field takes the focus back, and is not checked again for it
+  EXPECT_EQ(shown().size(), 1u);
 
+  dialog.SetReturnCode(wxID_CANCEL);
   dialog.Hide();
   dialog.m_editName->ChangeValue(std::string(31, 'n'));
   leave(dialog.m_editName);
@@ -268,6 +282,104 @@ TEST_F(PatientDialogTest, SaveInfoStaysOpenOnAFieldWithoutANumber) {
   EXPECT_EQ(StoredRecord(5).height, 170.0f);
   EXPECT_EQ(shown().size(), 1u);
 }
+
+// A field refused as Save Info is pressed: by a click, which moves the focus
+// to the button first, or by Enter, which leaves it in the field.
+struct SaveStopCase {
+  const char* name;
+  PatientField field;
+  int unitSetup;
+  std::string text;
+  int messageId;
+  std::string corrected;
+  bool byClick;
+};
+
+void PrintTo(const SaveStopCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveStopTest : public PatientDialogTest, public ::testing::WithParamInterface<SaveStopCase> {};
+
+std::string StoredText(const PatientRecord& record, PatientField field) {
+  switch (field) {
+    case PatientField::Age:
+      return std::to_string(record.age);
+    case PatientField::Height:
+      return std::to_string(static_cast<int>(record.height));
+    case PatientField::Weight:
+      return std::to_string(static_cast<int>(record.weight));
+    case PatientField::Name:
+      break;
+  }
+  return record.Name();
+}
+
+TEST_P(SaveStopTest, TheFieldIsCheckedAndSaveInfoStopsOnce) {
+  const SaveStopCase& c = GetParam();
+  SetUnits(c.unitSetup);
+  testsupport::SetMetricPatient(5, "Ann");
+  const auto save = [&c](CPatientInfo& dialog) {
+    if (!c.byClick) return PressKey(dialog, WXK_RETURN);
+    ClickFromField(dialog, dialog.FieldControl(c.field), wxID_OK);
+  };
+  WhenPatientDialogModal([&](CPatientInfo& dialog) {
+    CEditEx* field = dialog.FieldControl(c.field);
+    field->SetFocus();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == field; }));
+    field->ChangeValue(wxString::FromUTF8(c.text));
+    save(dialog);
+    ASSERT_TRUE(dialog.IsModal());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].stringId, c.messageId);
+    EXPECT_EQ(field->GetValue().utf8_string(), c.corrected);
+    EXPECT_FALSE(std::filesystem::exists(path_));
+    Pump();
+    save(dialog);  // the corrected field is taken
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  EXPECT_EQ(shown().size(), 1u);
+  EXPECT_EQ(StoredText(StoredRecord(5), c.field), c.corrected);
+  EXPECT_EQ(StoredText(g_patient, c.field), c.corrected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveStopTest,
+    ::testing::Values(SaveStopCase{"Height999InchesByClick", PatientField::Height, 0, "999", 115, "0", true},
+                      SaveStopCase{"Age999ByEnter", PatientField::Age, 1, "999", 163, "0", false},
+                      SaveStopCase{"Weight1001KgByClick", PatientField::Weight, 1, "1001", 162, "0", true},
+                      SaveStopCase{"Name31ByEnter", PatientField::Name, 1, std::string(30, 'a') + "b", 161,
+                                   std::string(30, 'a'), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Delete Info from a name too long for the record: the leave check's message
+// first, then the question, never one over the other.
+class DeleteFromLongNameTest : public PatientDialogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeleteFromLongNameTest, ChecksTheNameBeforeTheQuestion) {
+  const bool focusOnButton = GetParam();
+  testsupport::SetMetricPatient(7, "Bob");
+  env_.answer() = platform::IDCANCEL;
+  WhenPatientDialogModal([&](CPatientInfo& dialog) {
+    dialog.m_editName->SetFocus();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editName; }));
+    dialog.m_editName->ChangeValue(std::string(31, 'n'));
+    if (focusOnButton)
+      ClickFromField(dialog, dialog.m_editName, XRCID("3"));
+    else
+      Click(dialog, XRCID("3"));  // its mnemonic: the focus stays in the name
+    Pump();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].stringId, 161);
+    EXPECT_EQ(shown()[1].stringId, 157);
+    EXPECT_EQ(dialog.m_editName->GetValue(), std::string(30, 'n'));
+    Click(dialog, wxID_OK);  // the question ended the stop: the cut name is saved
+  });
+  OnUserInfo(frame_, path_, nullptr);
+  EXPECT_EQ(shown().size(), 2u);
+  EXPECT_EQ(StoredRecord(7).Name(), std::string(30, 'n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, DeleteFromLongNameTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnTheButton" : "InTheName"; });
 
 TEST_F(PatientDialogTest, CancelStoresNothingAndRepaints) {
   testsupport::SetMetricPatient(5, "Ann");

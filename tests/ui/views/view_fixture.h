@@ -12,6 +12,7 @@
 #include "platform/program_dir.h"
 #include "recordings/model.h"
 #include "recordings/patient_file.h"
+#include "tests/support/made_up_recording.h"
 #include "tests/support/temp_dir.h"
 #include "ui/controls/command_ids.h"
 #include "tests/support/wx_test_main.h"
@@ -37,24 +38,14 @@ inline Colour PixelAt(const wxImage& image, int x, int y) {
 
 // Sample i: one a second from 2012/05/03 22:00:00; SpO2 and pulse vary so
 // neighbours differ.
-inline recordings::SampleRecord Sample(int i) {
-  recordings::SampleRecord s{};
-  s.id = 1;
-  s.year = 12;
-  s.month = 5;
-  s.day = 3;
-  s.hour = static_cast<std::uint8_t>((22 + i / 3600) % 24);
-  s.minute = static_cast<std::uint8_t>(i / 60 % 60);
-  s.second = static_cast<std::uint8_t>(i % 60);
-  s.spo2 = static_cast<std::uint8_t>(80 + i % 17);
-  s.pulse = static_cast<std::uint8_t>(55 + i % 61);
-  return s;
-}
+inline const testsupport::MadeUpRecording kRecording{
+    .start = {2012, 5, 3, 22, 0, 0},
+    .spo2 = {{80, 17}},
+    .pulse = {{55, 61}},
+};
 
-inline void MakeRecording(int count) {
-  recordings::g_sampleCount = count;
-  for (int i = 0; i < count; ++i) recordings::g_samples[i] = Sample(i);
-}
+inline recordings::SampleRecord Sample(int i) { return kRecording.Sample(i); }
+inline void MakeRecording(int count) { kRecording.MakeCurrent(count); }
 
 class ViewWindowTest : public ::testing::Test {
  protected:

@@ -139,6 +139,21 @@ TEST_F(ViewInputTest, MouseOnACurvePointPicksAndOneUnitOffLeavesTheReadOut) {
   EXPECT_EQ(t.m_nPulseMarkX, x + 3);
 }
 
+// The toolkit reports the movement that brings the pointer into the window
+// as an entry, with no movement of its own.
+TEST_F(ViewInputTest, ThePointerEnteringOnACurvePointPicksIt) {
+  CQV410TrendView& view = TrendOfPages(2);
+  const views::TrendLayout& t = view.m_layout;
+  const int x = t.m_rcSpO2Plot.left + 25;
+  wxMouseEvent e(wxEVT_ENTER_WINDOW);
+  e.m_x = x;
+  e.m_y = t.SpO2PointY(25);
+  e.SetEventObject(view.m_canvas);
+  view.m_canvas->GetEventHandler()->ProcessEvent(e);
+  EXPECT_EQ(t.m_strSpO2, std::to_string(Sample(25).spo2));
+  EXPECT_EQ(t.m_nSpO2MarkX, x);
+}
+
 TEST_F(ViewInputTest, ArrowKeysWalkTheCursorAcrossPageEdges) {
   CQV410TrendView& view = TrendOfPages(3);
   const views::TrendLayout& t = view.m_layout;
@@ -209,16 +224,16 @@ TEST_F(ViewInputTest, OpeningASavedRecordingShowsItsFirstPageInTheViewOnDisplay)
   struct Case {
     void (app::FrameCommands::*show)();
     bool tableAfter;
-    int modeAfter;
+    views::ViewMode modeAfter;
   };
-  const Case cases[] = {{&app::FrameCommands::OnShowTrend, false, 1},
-                        {&app::FrameCommands::OnShowTable, true, 2},
-                        {&app::FrameCommands::OnShowAnalysis, false, 1}};
+  const Case cases[] = {{&app::FrameCommands::OnShowTrend, false, views::ViewMode::Trend},
+                        {&app::FrameCommands::OnShowTable, true, views::ViewMode::Table},
+                        {&app::FrameCommands::OnShowAnalysis, false, views::ViewMode::Trend}};
   for (const Case& c : cases) {
     MakeRecording(5000);
     Show(c.show);
     Render(*dynamic_cast<CQV410ViewBase*>(CurrentView()));
-    if (Frame().m_nViewMode != 3) Command(cmd::kPageDown);
+    if (Frame().m_nViewMode != views::ViewMode::Report) Command(cmd::kPageDown);
     ASSERT_TRUE(app::OpenSavedData(path, Frame()));
     testsupport::PumpUntil([this] {
       auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
