@@ -134,7 +134,7 @@ Download RunDownload(const std::shared_ptr<oxisim::Device>& device, bool done) {
 oxisim::Config Night(std::size_t seconds, std::size_t groupsPerFrame, bool pace) {
   oxisim::Config c;
   c.model = 2;
-  c.groups_per_frame = groupsPerFrame;
+  c.groupsPerFrame = groupsPerFrame;
   c.pace = pace;
   c.ids.push_back(oxisim::GenerateNight(5, 1, {2026, 12, 20, 22, 30, 0}, seconds).samples);
   return c;
@@ -154,12 +154,12 @@ double PeakResidentMb() {
 // counted in both).
 // The peak only grows, so this runs before anything else of the run.
 void PeakMemoryOfTheLargestDownload(benchmark::State& state) {
-  const auto device =
-      std::make_shared<oxisim::Device>(Night(recordings::kMaxSamples, 524, false));
+  const auto device = std::make_shared<oxisim::Device>(Night(recordings::kMaxSamples, 524, false));
   const double idle = PeakResidentMb();
   for (auto _ : state) {
     const Download d = RunDownload(device, true);
-    if (!d.listed || recordings::g_sampleCount != recordings::kMaxSamples) state.SkipWithError("download failed");
+    if (!d.listed || recordings::g_sampleCount != recordings::kMaxSamples)
+      state.SkipWithError("download failed");
     state.SetIterationTime(d.seconds);
   }
   state.counters["idle_MB"] = idle;
@@ -167,8 +167,10 @@ void PeakMemoryOfTheLargestDownload(benchmark::State& state) {
   state.counters["added_MB"] = PeakResidentMb() - idle;
   state.counters["ratio"] = PeakResidentMb() / idle;
 }
-BENCHMARK(PeakMemoryOfTheLargestDownload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(PeakMemoryOfTheLargestDownload)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // 300 frames of 16 groups at 115,200 baud with real transfer times, against
 // the protocol's floor. Each frame's request and reply take their time on the
@@ -178,12 +180,15 @@ BENCHMARK(PeakMemoryOfTheLargestDownload)->UseManualTime()->Iterations(1)->Unit(
 // longer of the two, not their sum (which a real download beats).
 void DownloadAgainstProtocolFloor(benchmark::State& state) {
   constexpr std::size_t kFrames = 300, kGroupsPerFrame = 16;
-  const auto device = std::make_shared<oxisim::Device>(Night(kFrames * kGroupsPerFrame, kGroupsPerFrame, true));
-  const double poll = std::chrono::duration<double>(recordings::DeviceModelOf(2).pollInterval).count();
-  const double frameBytes = static_cast<double>(kGroupsPerFrame * device::kGroupSize + device::kFrameOverhead);
+  const auto device =
+      std::make_shared<oxisim::Device>(Night(kFrames * kGroupsPerFrame, kGroupsPerFrame, true));
+  const double poll =
+      std::chrono::duration<double>(recordings::DeviceModelOf(2).pollInterval).count();
+  const double frameBytes =
+      static_cast<double>(kGroupsPerFrame * device::kGroupSize + device::kFrameOverhead);
   const double requestBytes = static_cast<double>(device::kPacketSize);
   const double bitsPerByte = 10.0;  // start, 8 data, stop
-  const double wire = (frameBytes + requestBytes) * bitsPerByte / device->working_baud();
+  const double wire = (frameBytes + requestBytes) * bitsPerByte / device->WorkingBaud();
   const double floor = kFrames * std::max(poll, wire);
   double work = 0;
   for (auto _ : state) {
@@ -197,7 +202,10 @@ void DownloadAgainstProtocolFloor(benchmark::State& state) {
   state.counters["floor_ms"] = floor * 1e3;
   state.counters["ratio"] = work / n / floor;
 }
-BENCHMARK(DownloadAgainstProtocolFloor)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(DownloadAgainstProtocolFloor)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 // The bytes of 1,000 full data frames as the device sends them.
 std::vector<std::uint8_t> FrameStream() {
@@ -232,7 +240,7 @@ void ParserAgainstPlainCopy(benchmark::State& state) {
     times.work += t1 - t0;
     times.floor += t2 - t1;
     state.SetIterationTime(Seconds(t1 - t0));
-    if (parser.m_nFramesReceived != 1000) state.SkipWithError("frames lost");
+    if (parser.nFramesReceived_ != 1000) state.SkipWithError("frames lost");
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["MB_per_s"] = static_cast<double>(stream.size()) * n / Seconds(times.work) / 1e6;

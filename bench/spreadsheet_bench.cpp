@@ -47,8 +47,7 @@ void XlsExportAgainstOneWrite(benchmark::State& state, const std::string& dir) {
   const std::string sameBytes = ReadWhole(exported);
   std::filesystem::remove(exported);
   bench::ExportAgainstOneWrite(
-      state,
-      [&](const std::string& path) { return recordings::ExportSpreadsheet(path, progress); },
+      state, [&](const std::string& path) { return recordings::ExportSpreadsheet(path, progress); },
       exported, plain, sameBytes);
 }
 

@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/app.h>
 #include <wx/init.h>
 
 #include "bench/bench_recording.h"

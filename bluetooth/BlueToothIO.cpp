@@ -58,5 +58,4 @@ int WSABT_SendData(const unsigned char* buffer, int length) {
 int WSABT_RecvData(unsigned char* buffer, int maxLength, int wait) {
   return TheLink().Recv(buffer, maxLength, wait);
 }
-
 }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "platform/unique_fd.h"
 
@@ -93,7 +93,8 @@ std::vector<Device> DiscoverDevices() {
     char address[19] = {};
     ba2str(&found[i].bdaddr, address);
     char name[248] = {};
-    if (!socket || hci_read_remote_name(socket.get(), &found[i].bdaddr, sizeof name, name, 5000) < 0)
+    if (!socket ||
+        hci_read_remote_name(socket.get(), &found[i].bdaddr, sizeof name, name, 5000) < 0)
       name[0] = '\0';
     devices.push_back({address, name, false});
   }

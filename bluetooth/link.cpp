@@ -28,55 +28,55 @@ int PollOne(int fd, short events, int timeoutMs) {
 }  // namespace
 
 bool Link::Choose(Connector connect) {
-  std::unique_lock lock(m_mutex);
-  m_connect = std::move(connect);
+  std::unique_lock lock(mutex_);
+  connect_ = std::move(connect);
   return ConnectLocked();
 }
 
 bool Link::Reconnect() {
-  std::unique_lock lock(m_mutex);
+  std::unique_lock lock(mutex_);
   if (HealthyLocked()) return true;
   return ConnectLocked();
 }
 
 void Link::Forget() {
-  std::unique_lock lock(m_mutex);
-  m_connect = nullptr;
-  m_fd.reset();
+  std::unique_lock lock(mutex_);
+  connect_ = nullptr;
+  fd_.reset();
 }
 
 bool Link::ConnectLocked() {
-  m_fd.reset();
-  m_broken = false;
-  if (m_connect) m_fd = m_connect();
-  return m_fd.valid();
+  fd_.reset();
+  broken_ = false;
+  if (connect_) fd_ = connect_();
+  return fd_.valid();
 }
 
 // Connected, and the peer has neither closed nor failed; bytes that arrived
 // before a close still count, so the reader gets them.
 bool Link::HealthyLocked() const {
-  if (!m_fd || m_broken) return false;
-  const int events = PollOne(m_fd.get(), POLLIN | POLLRDHUP, 0);
+  if (!fd_ || broken_) return false;
+  const int events = PollOne(fd_.get(), POLLIN | POLLRDHUP, 0);
   if (events & (POLLERR | POLLNVAL)) return false;
   if (!(events & (POLLHUP | POLLRDHUP))) return true;
   int queued = 0;
-  return ::ioctl(m_fd.get(), FIONREAD, &queued) == 0 && queued > 0;
+  return ::ioctl(fd_.get(), FIONREAD, &queued) == 0 && queued > 0;
 }
 
 bool Link::IsConnected() const {
-  std::shared_lock lock(m_mutex);
+  std::shared_lock lock(mutex_);
   return HealthyLocked();
 }
 
 bool Link::Send(const std::uint8_t* data, int length) {
   if (!data || length < 0) return false;
-  std::shared_lock lock(m_mutex);
-  std::lock_guard sending(m_sendMutex);
-  if (!m_fd || m_broken) return false;
+  std::shared_lock lock(mutex_);
+  std::lock_guard sending(sendMutex_);
+  if (!fd_ || broken_) return false;
   const auto deadline = Clock::now() + kSendBound;
   int sent = 0;
   while (sent < length) {
-    const ssize_t n = ::send(m_fd.get(), data + sent, static_cast<std::size_t>(length - sent),
+    const ssize_t n = ::send(fd_.get(), data + sent, static_cast<std::size_t>(length - sent),
                              MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
       sent += static_cast<int>(n);
@@ -84,13 +84,13 @@ bool Link::Send(const std::uint8_t* data, int length) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) {
-      m_broken = true;
+      broken_ = true;
       return false;
     }
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
-    if (PollOne(m_fd.get(), POLLOUT, static_cast<int>(left.count())) & (POLLERR | POLLHUP)) {
-      m_broken = true;
+    if (PollOne(fd_.get(), POLLOUT, static_cast<int>(left.count())) & (POLLERR | POLLHUP)) {
+      broken_ = true;
       return false;
     }
   }
@@ -99,24 +99,24 @@ bool Link::Send(const std::uint8_t* data, int length) {
 
 int Link::Recv(std::uint8_t* buffer, int maxLength, int waitMs) {
   if (!buffer || maxLength <= 0) return -1;
-  std::shared_lock lock(m_mutex);
-  if (!m_fd || m_broken) return -1;
+  std::shared_lock lock(mutex_);
+  if (!fd_ || broken_) return -1;
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs < 0 ? 0 : waitMs);
   for (;;) {
-    const ssize_t n = ::recv(m_fd.get(), buffer, static_cast<std::size_t>(maxLength), MSG_DONTWAIT);
+    const ssize_t n = ::recv(fd_.get(), buffer, static_cast<std::size_t>(maxLength), MSG_DONTWAIT);
     if (n > 0) return static_cast<int>(n);
     if (n == 0) {  // the peer closed and everything it sent has been read
-      m_broken = true;
+      broken_ = true;
       return -1;
     }
     if (errno == EINTR) continue;
     if (errno != EAGAIN) {
-      m_broken = true;
+      broken_ = true;
       return -1;
     }
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return 0;
-    PollOne(m_fd.get(), POLLIN | POLLRDHUP, static_cast<int>(left.count()));
+    PollOne(fd_.get(), POLLIN | POLLRDHUP, static_cast<int>(left.count()));
   }
 }
 

@@ -37,11 +37,11 @@ class Link {
   bool ConnectLocked();
   bool HealthyLocked() const;
 
-  mutable std::shared_mutex m_mutex;  // exclusive to change m_fd, m_connect
-  Connector m_connect;
-  platform::UniqueFd m_fd;
-  std::atomic<bool> m_broken{false};  // the peer closed or the socket failed
-  std::mutex m_sendMutex;             // one sender at a time: packets never interleave
+  mutable std::shared_mutex mutex_;  // exclusive to change fd_, connect_
+  Connector connect_;
+  platform::UniqueFd fd_;
+  std::atomic<bool> broken_{false};  // the peer closed or the socket failed
+  std::mutex sendMutex_;             // one sender at a time: packets never interleave
 };
 
 }  // namespace bluetoothio

@@ -28,55 +28,56 @@ class PairingDialog : public wxDialog {
  public:
   PairingDialog() : wxDialog(nullptr, wxID_ANY, "Find bluetooth radio") {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new wxStaticText(this, wxID_ANY, "Choose the oximeter, or search for devices in range:"),
-             0, wxALL, 8);
-    m_list = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(360, 200)));
-    top->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    top->Add(
+        new wxStaticText(this, wxID_ANY, "Choose the oximeter, or search for devices in range:"), 0,
+        wxALL, 8);
+    list_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(360, 200)));
+    top->Add(list_, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* search = new wxButton(this, wxID_FIND, "Search");
-    m_connect = new wxButton(this, wxID_OK, "Connect");
+    connect_ = new wxButton(this, wxID_OK, "Connect");
     buttons->Add(search, 0, wxRIGHT, 8);
     buttons->AddStretchSpacer();
-    buttons->Add(m_connect, 0, wxRIGHT, 8);
+    buttons->Add(connect_, 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
     top->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(top);
     search->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Search(); });
-    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateConnect(); });
-    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    m_devices = PairedDevices();
+    list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateConnect(); });
+    list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    devices_ = PairedDevices();
     Fill();
     CentreOnScreen();
   }
 
   std::optional<std::string> Chosen() const {
-    const int at = m_list->GetSelection();
-    if (at == wxNOT_FOUND || at >= static_cast<int>(m_devices.size())) return std::nullopt;
-    return m_devices[at].address;
+    const int at = list_->GetSelection();
+    if (at == wxNOT_FOUND || at >= static_cast<int>(devices_.size())) return std::nullopt;
+    return devices_[at].address;
   }
 
  private:
   void Search() {
     wxBusyCursor busy;
-    MergeDevices(m_devices, DiscoverDevices());
+    MergeDevices(devices_, DiscoverDevices());
     Fill();
-    if (m_devices.empty())
+    if (devices_.empty())
       wxMessageBox("No Bluetooth device answered. Switch the oximeter on and search again.",
                    kCaption, wxOK | wxICON_INFORMATION, this);
   }
 
   void Fill() {
-    m_list->Clear();
-    for (const Device& d : m_devices) m_list->Append(Label(d));
-    if (!m_devices.empty()) m_list->SetSelection(0);
+    list_->Clear();
+    for (const Device& d : devices_) list_->Append(Label(d));
+    if (!devices_.empty()) list_->SetSelection(0);
     UpdateConnect();
   }
 
-  void UpdateConnect() { m_connect->Enable(m_list->GetSelection() != wxNOT_FOUND); }
+  void UpdateConnect() { connect_->Enable(list_->GetSelection() != wxNOT_FOUND); }
 
-  std::vector<Device> m_devices;
-  wxListBox* m_list = nullptr;
-  wxButton* m_connect = nullptr;
+  std::vector<Device> devices_;
+  wxListBox* list_ = nullptr;
+  wxButton* connect_ = nullptr;
 };
 
 }  // namespace
@@ -92,8 +93,7 @@ std::optional<std::string> ChooseDevice() {
       wxMessageBox("The Bluetooth service (BlueZ) is not running. Start it, then try again.",
                    kCaption, wxOK | wxICON_EXCLAMATION);
       return std::nullopt;
-    case Availability::kReady:
-      break;
+    case Availability::kReady: break;
   }
   PairingDialog dialog;
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;

@@ -61,7 +61,8 @@ struct SdpRecordListFree {
 };
 struct SdpProtoListFree {
   void operator()(sdp_list_t* l) const {
-    for (sdp_list_t* p = l; p; p = p->next) sdp_list_free(static_cast<sdp_list_t*>(p->data), nullptr);
+    for (sdp_list_t* p = l; p; p = p->next)
+      sdp_list_free(static_cast<sdp_list_t*>(p->data), nullptr);
     sdp_list_free(l, nullptr);
   }
 };
@@ -119,8 +120,8 @@ std::optional<std::uint8_t> SerialPortChannel(const std::string& address) {
   const std::unique_ptr<sdp_list_t, SdpListFree> search(sdp_list_append(nullptr, &serialPort));
   const std::unique_ptr<sdp_list_t, SdpListFree> attributes(sdp_list_append(nullptr, &range));
   sdp_list_t* found = nullptr;
-  if (sdp_service_search_attr_req(session.get(), search.get(), SDP_ATTR_REQ_RANGE,
-                                  attributes.get(), &found) != 0)
+  if (sdp_service_search_attr_req(session.get(), search.get(), SDP_ATTR_REQ_RANGE, attributes.get(),
+                                  &found) != 0)
     return std::nullopt;
   const std::unique_ptr<sdp_list_t, SdpRecordListFree> records(found);
   for (sdp_list_t* r = records.get(); r; r = r->next) {

@@ -19,28 +19,28 @@ const char* EventSource() { return ::access("/run/udev", F_OK) == 0 ? "udev" : "
 }  // namespace
 
 ArrivalMonitor::ArrivalMonitor(std::function<void()> onArrival)
-    : m_onArrival(std::move(onArrival)),
-      m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      m_udev(udev_new()) {
-  if (!m_wake || !m_udev) return;
-  m_monitor.reset(udev_monitor_new_from_netlink(m_udev.get(), EventSource()));
-  if (!m_monitor ||
-      udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), "tty", nullptr) < 0 ||
-      udev_monitor_enable_receiving(m_monitor.get()) < 0)
+    : onArrival_(std::move(onArrival)),
+      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      udev_(udev_new()) {
+  if (!wake_ || !udev_) return;
+  monitor_.reset(udev_monitor_new_from_netlink(udev_.get(), EventSource()));
+  if (!monitor_ ||
+      udev_monitor_filter_add_match_subsystem_devtype(monitor_.get(), "tty", nullptr) < 0 ||
+      udev_monitor_enable_receiving(monitor_.get()) < 0)
     return;
-  m_thread = std::thread(&ArrivalMonitor::Run, this);
+  thread_ = std::thread(&ArrivalMonitor::Run, this);
 }
 
 ArrivalMonitor::~ArrivalMonitor() {
-  if (!m_thread.joinable()) return;
+  if (!thread_.joinable()) return;
   const std::uint64_t one = 1;
-  while (::write(m_wake.get(), &one, sizeof one) < 0 && errno == EINTR) {
+  while (::write(wake_.get(), &one, sizeof one) < 0 && errno == EINTR) {
   }
-  m_thread.join();
+  thread_.join();
 }
 
 void ArrivalMonitor::Run() {
-  pollfd fds[2] = {{m_wake.get(), POLLIN, 0}, {udev_monitor_get_fd(m_monitor.get()), POLLIN, 0}};
+  pollfd fds[2] = {{wake_.get(), POLLIN, 0}, {udev_monitor_get_fd(monitor_.get()), POLLIN, 0}};
   for (;;) {
     if (::poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
@@ -49,10 +49,10 @@ void ArrivalMonitor::Run() {
     if (fds[0].revents) return;
     if (fds[1].revents & (POLLERR | POLLNVAL)) return;
     if (!(fds[1].revents & POLLIN)) continue;
-    const UdevDevicePtr device(udev_monitor_receive_device(m_monitor.get()));
+    const UdevDevicePtr device(udev_monitor_receive_device(monitor_.get()));
     if (!device) continue;
     const char* action = udev_device_get_action(device.get());
-    if (action && std::string_view(action) == "add") m_onArrival();
+    if (action && std::string_view(action) == "add") onArrival_();
   }
 }
 

@@ -21,16 +21,16 @@ class ArrivalMonitor {
   ArrivalMonitor& operator=(const ArrivalMonitor&) = delete;
 
   // False when the system's device events cannot be heard here.
-  bool Listening() const { return m_thread.joinable(); }
+  bool Listening() const { return thread_.joinable(); }
 
  private:
   void Run();
 
-  std::function<void()> m_onArrival;
-  platform::UniqueFd m_wake;
-  UdevPtr m_udev;
-  UdevMonitorPtr m_monitor;
-  std::thread m_thread;
+  std::function<void()> onArrival_;
+  platform::UniqueFd wake_;
+  UdevPtr udev_;
+  UdevMonitorPtr monitor_;
+  std::thread thread_;
 };
 
 }  // namespace device

@@ -41,39 +41,41 @@ int IdOfLine(std::string line) {
 
 CaptureSession::CaptureSession(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
                                CaptureView& view, DownloadSink& sink)
-    : m_view(view), m_sink(sink), m_search(com, bluetooth, pauses, *this) {}
+    : view_(view), sink_(sink), search_(com, bluetooth, pauses, *this) {}
 
 CaptureSession::~CaptureSession() {
   // The workers end before the port goes: they may be using it.
   EndWorkers();
-  if (m_search.m_com.IsOpen()) m_search.m_com.Close();
+  if (search_.m_com.IsOpen()) search_.m_com.Close();
 }
 
 template <typename Change>
 void CaptureSession::ChangeButtons(Change change) {
-  change(m_buttons);
-  m_view.ButtonsChanged(m_buttons);
+  change(buttons_);
+  view_.ButtonsChanged(buttons_);
 }
 
 bool CaptureSession::OnInitDialog(const PortEnumerator& ports) {
-  m_search.m_strDefaultCom = ReadDefaultCom();
-  m_search.EnumeratePorts(ports);
-  if (!m_search.GetLink().ConnectsAtOnce(m_search.m_btPorts)) return false;
+  search_.m_strDefaultCom = ReadDefaultCom();
+  search_.EnumeratePorts(ports);
+  if (!search_.GetLink().ConnectsAtOnce(search_.m_btPorts)) return false;
   OnStart();
   return true;
 }
 
 void CaptureSession::OnStart() {
-  if (m_buttons.startText != res::str::kTextStart) {
+  if (buttons_.startText != res::str::kTextStart) {
     TakeSelectedId();
     return;
   }
   ChangeButtons([](CaptureButtons& b) { b.deleteData = b.setDateAndTime = b.start = false; });
   recordings::ResetRecordingModel();
-  m_view.CloseData();
-  m_search.ConnectDevice();
-  const auto enableIdle = [](CaptureButtons& b) { b.deleteData = b.setDateAndTime = b.start = true; };
-  switch (m_search.m_nConnectState) {
+  view_.CloseData();
+  search_.ConnectDevice();
+  const auto enableIdle = [](CaptureButtons& b) {
+    b.deleteData = b.setDateAndTime = b.start = true;
+  };
+  switch (search_.m_nConnectState) {
     case CONNECT_SYNC_ERROR:
       ChangeButtons(enableIdle);
       platform::MessageBoxId(res::str::kMsgSyncError);
@@ -89,54 +91,48 @@ void CaptureSession::OnStart() {
       break;
     case CONNECT_OK: {
       ChangeButtons([](CaptureButtons& b) { b.stop = true; });
-      m_search.GetPauses().Sleep(kStartDownloadPause);
+      search_.GetPauses().Sleep(kStartDownloadPause);
       StartDownload();
       // Shown while the download runs; its events are handled meanwhile.
       const platform::StringTable& strings = platform::AppStrings();
-      platform::MessageBoxText(strings.Get(res::str::kMsgConnectSucceeded) + Format(" %d ", m_search.m_nTotalCount) +
+      platform::MessageBoxText(strings.Get(res::str::kMsgConnectSucceeded) +
+                               Format(" %d ", search_.m_nTotalCount) +
                                strings.Get(res::str::kTextFrames));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 void CaptureSession::TakeSelectedId() {
-  const int line = m_view.SelectedIdLine();
-  if (line < 0 || line >= static_cast<int>(m_idLines.size())) {
+  const int line = view_.SelectedIdLine();
+  if (line < 0 || line >= static_cast<int>(idLines_.size())) {
     platform::MessageBoxId(res::str::kMsgSelectId);
     return;
   }
-  recordings::MakeIdCurrent(IdOfLine(m_idLines[static_cast<std::size_t>(line)]));
-  m_view.EndWithTrend();
+  recordings::MakeIdCurrent(IdOfLine(idLines_[static_cast<std::size_t>(line)]));
+  view_.EndWithTrend();
 }
 
-void CaptureSession::CountsAccepted(int framesToRead) { m_view.SetProgressRange(framesToRead); }
+void CaptureSession::CountsAccepted(int framesToRead) { view_.SetProgressRange(framesToRead); }
 
 void CaptureSession::StartDownload() {
   EndWorkers();
-  m_nLiveDownload = ++m_nDownloads;
-  m_download = std::make_unique<DownloadThreads>(m_search, m_parser, m_sink, m_nLiveDownload);
+  nLiveDownload_ = ++nDownloads_;
+  download_ = std::make_unique<DownloadThreads>(search_, parser_, sink_, nLiveDownload_);
 }
 
 void CaptureSession::EndWorkers() {
-  m_download.reset();
-  m_nLiveDownload = 0;
+  download_.reset();
+  nLiveDownload_ = 0;
 }
 
 void CaptureSession::Handle(const DownloadEvent& event) {
-  if (event.download == 0 || event.download != m_nLiveDownload) return;
+  if (event.download == 0 || event.download != nLiveDownload_) return;
   switch (event.kind) {
-    case DownloadEvent::Kind::Progress:
-      m_view.SetProgress(event.value);
-      break;
-    case DownloadEvent::Kind::Message:
-      platform::MessageBoxId(event.value);
-      break;
-    case DownloadEvent::Kind::Done:
-      OnDownloadFinished(event.value);
-      break;
+    case DownloadEvent::Kind::Progress: view_.SetProgress(event.value); break;
+    case DownloadEvent::Kind::Message: platform::MessageBoxId(event.value); break;
+    case DownloadEvent::Kind::Done: OnDownloadFinished(event.value); break;
   }
 }
 
@@ -147,12 +143,12 @@ void CaptureSession::OnDownloadFinished(int endMessageId) {
   for (int id = 1; id <= recordings::kIdSlots; ++id) {
     const int count = recordings::g_idSampleCount[id - 1];
     if (count <= 0) continue;
-    m_idLines.push_back(IdLine(id, count));
-    m_view.AddIdLine(m_idLines.back());
+    idLines_.push_back(IdLine(id, count));
+    view_.AddIdLine(idLines_.back());
     listed = true;
   }
   if (listed) {
-    m_view.SetDataFlags(kDataListedFlags);
+    view_.SetDataFlags(kDataListedFlags);
     ChangeButtons([](CaptureButtons& b) { b.deleteData = true; });
   }
   ChangeButtons([](CaptureButtons& b) { b.startText = res::str::kTextDone; });
@@ -165,42 +161,43 @@ void CaptureSession::OnDownloadFinished(int endMessageId) {
 
 void CaptureSession::ClearConnection() {
   std::memset(recordings::g_samples, 0, sizeof recordings::g_samples);
-  m_search.m_nFramesToRead = m_search.m_nThirdCount = m_search.m_nSecondCount = m_search.m_nTotalCount = 0;
-  m_search.m_nConnectState = CONNECT_SYNC_ERROR;
-  m_parser.Clear();
+  search_.m_nFramesToRead = search_.m_nThirdCount = search_.m_nSecondCount = search_.m_nTotalCount =
+      0;
+  search_.m_nConnectState = CONNECT_SYNC_ERROR;
+  parser_.Clear();
 }
 
 void CaptureSession::OnStop() {
   EndWorkers();
-  Pauses& pauses = m_search.GetPauses();
-  Link& link = m_search.GetLink();
+  Pauses& pauses = search_.GetPauses();
+  Link& link = search_.GetLink();
   pauses.Sleep(kStopFirstPause);
   const Packet stop = MakePacket(CMD_STOP, 0, 0);
   link.Send(stop);
   pauses.Sleep(kStopRepeatPause);
   link.Send(stop);
   pauses.Sleep(kStopDrainPause);
-  m_search.DrainInput();
+  search_.DrainInput();
   ChangeButtons([](CaptureButtons& b) {
     b.stop = false;
     b.start = b.deleteData = b.setDateAndTime = true;
   });
-  if (m_search.m_com.IsOpen()) m_search.m_com.Close();
+  if (search_.m_com.IsOpen()) search_.m_com.Close();
   ClearConnection();
-  m_view.SetProgress(0);
+  view_.SetProgress(0);
 }
 
 void CaptureSession::OnCancelButton() {
-  if (m_buttons.startText == res::str::kTextStart && !m_buttons.start) {
+  if (buttons_.startText == res::str::kTextStart && !buttons_.start) {
     OnStop();
-  } else if (m_search.m_com.IsOpen()) {
-    m_search.m_com.Close();
+  } else if (search_.m_com.IsOpen()) {
+    search_.m_com.Close();
   }
   SelectLinkMode(LinkMode::Serial);
   EndWorkers();
   ClearConnection();
-  if (m_view.NothingShown()) m_view.SetDataFlags(kNothingShownFlags);
-  m_view.EndCancelled();
+  if (view_.NothingShown()) view_.SetDataFlags(kNothingShownFlags);
+  view_.EndCancelled();
 }
 
 std::vector<std::string> CaptureSession::PortComboNames() const {
@@ -211,7 +208,8 @@ std::vector<std::string> CaptureSession::PortComboNames() const {
       if (!name.empty()) names.push_back(std::move(name));
     }
   };
-  add(m_search.GetLink().OfferedPorts(m_search.m_cp210Ports, m_search.m_btPorts, m_search.m_otherPorts));
+  add(search_.GetLink().OfferedPorts(search_.m_cp210Ports, search_.m_btPorts,
+                                     search_.m_otherPorts));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -23,7 +23,7 @@ namespace device {
 
 // Control numbers of the dialog's buttons.
 enum CaptureControl : int {
-  kStartButton = 1002,     // "Start", later "Done"
+  kStartButton = 1002,  // "Start", later "Done"
   kStopButton = 1005,
   kDeleteDataButton = 32804,
   kSetDateAndTimeButton = 1043,
@@ -99,12 +99,12 @@ class CaptureSession final : private ConnectionOwner {
   std::vector<std::string> PortComboNames() const;
   void OnPortSelChange(const std::string& port);
 
-  const std::vector<std::string>& IdLines() const { return m_idLines; }
-  bool Downloading() const { return m_download != nullptr; }
+  const std::vector<std::string>& IdLines() const { return idLines_; }
+  bool Downloading() const { return download_ != nullptr; }
 
   // The search, its exchanges and its ports: the device commands run on it.
-  DeviceSearch& Search() { return m_search; }
-  FrameParser& Parser() { return m_parser; }
+  DeviceSearch& Search() { return search_; }
+  FrameParser& Parser() { return parser_; }
 
  private:
   void CountsAccepted(int framesToRead) override;
@@ -116,15 +116,15 @@ class CaptureSession final : private ConnectionOwner {
   template <typename Change>
   void ChangeButtons(Change change);
 
-  CaptureView& m_view;
-  DownloadSink& m_sink;
-  DeviceSearch m_search;
-  FrameParser m_parser;
-  CaptureButtons m_buttons;
-  std::vector<std::string> m_idLines;  // m_idList: filled once, never emptied
-  std::unique_ptr<DownloadThreads> m_download;
-  int m_nDownloads = 0;       // downloads started by this dialog
-  int m_nLiveDownload = 0;    // the one whose events count, 0 when none
+  CaptureView& view_;
+  DownloadSink& sink_;
+  DeviceSearch search_;
+  FrameParser parser_;
+  CaptureButtons buttons_;
+  std::vector<std::string> idLines_;  // m_idList: filled once, never emptied
+  std::unique_ptr<DownloadThreads> download_;
+  int nDownloads_ = 0;     // downloads started by this dialog
+  int nLiveDownload_ = 0;  // the one whose events count, 0 when none
 };
 
 }  // namespace device

@@ -4,7 +4,9 @@
 
 namespace device {
 
-std::string ReadDefaultCom() { return recordings::settings::Read(recordings::settings::kDefaultCom); }
+std::string ReadDefaultCom() {
+  return recordings::settings::Read(recordings::settings::kDefaultCom);
+}
 
 void WriteDefaultCom(const std::string& portName) {
   recordings::settings::Write(recordings::settings::kDefaultCom, portName);

@@ -35,7 +35,9 @@ std::optional<std::uint32_t> PackedDateTime(const DateTimeFields& when) {
   if (when.hour < 0 || when.hour > 23 || when.minute < 0 || when.minute > 59 || when.second < 0 ||
       when.second > 59)
     return std::nullopt;
-  const auto field = [](int value, int shift) { return static_cast<std::uint32_t>(value) << shift; };
+  const auto field = [](int value, int shift) {
+    return static_cast<std::uint32_t>(value) << shift;
+  };
   return field(when.year - kYearBase, 0) | field(when.month, 6) | field(when.day, 10) |
          field(when.hour, 15) | field(when.minute, 20) | field(when.second, 26);
 }
@@ -51,11 +53,11 @@ PackedBytes PackedDateTimeBytes(std::uint32_t packed) {
 }
 
 DeviceCommands::DeviceCommands(DeviceSearch& session, Pauses& ackPauses, DeletingBox& box)
-    : m_session(session), m_ackPauses(ackPauses), m_box(box) {}
+    : session_(session), ackPauses_(ackPauses), box_(box) {}
 
 bool DeviceCommands::ReopenAtWorkingRate(const std::string& port) {
-  return m_session.GetLink().ReopenAtWorkingRate([&] {
-    if (!m_session.OpenPortByName(port, g_deviceBaud)) return false;
+  return session_.GetLink().ReopenAtWorkingRate([&] {
+    if (!session_.OpenPortByName(port, g_deviceBaud)) return false;
     WriteDefaultCom(port);
     return true;
   });
@@ -67,12 +69,12 @@ void DeviceCommands::WriteDefaultCom(const std::string& port) {
 }
 
 bool DeviceCommands::DeviceAnswersOn(const std::string& name) {
-  return m_session.OpenPortByName(name, kHandshakeBaud) && m_session.ReadDeviceInfo();
+  return session_.OpenPortByName(name, kHandshakeBaud) && session_.ReadDeviceInfo();
 }
 
 bool DeviceCommands::ReadAcknowledgement(std::uint32_t status) {
   Reply reply{};
-  m_session.CollectReply(reply);
+  session_.CollectReply(reply);
   return IsAcknowledgement(reply, status);
 }
 
@@ -87,41 +89,43 @@ void DeviceCommands::OnSetDateAndTime(const std::optional<DateTimeFields>& chose
       platform::MessageBoxId(res::str::kIllegalValue);
     }
   }
-  m_session.OnStop();
+  session_.OnStop();
 }
 
 void DeviceCommands::FindPortForDateTime(const PackedBytes& bytes) {
-  const int listCandidates = ListCandidates(m_session);
+  const int listCandidates = ListCandidates(session_);
   int fromLists = 0;
   bool foundByScan = false;
-  const WalkResult found = m_session.GetLink().Reach(
+  const WalkResult found = session_.GetLink().Reach(
       [&] {
-        return m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool isCurrent) {
-          if (!isCurrent) ++fromLists;
-          foundByScan = fromLists > listCandidates;
-          return DeviceAnswersOn(name);
-        });
+        return session_.WalkCandidates(kCommandCandidates,
+                                       [&](const std::string& name, bool isCurrent) {
+                                         if (!isCurrent) ++fromLists;
+                                         foundByScan = fromLists > listCandidates;
+                                         return DeviceAnswersOn(name);
+                                       });
       },
-      [&] { return m_session.ReadDeviceInfo(); });
+      [&] { return session_.ReadDeviceInfo(); });
   if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(res::str::kMsgNoDevice);
   if (found != WalkResult::Found) return;
-  if (SendDateTime(m_session.m_strDefaultCom, bytes)) return;
-  if (foundByScan) m_session.OnStop();
+  if (SendDateTime(session_.m_strDefaultCom, bytes)) return;
+  if (foundByScan) session_.OnStop();
   platform::MessageBoxId(res::str::kMsgSetTimeError);
 }
 
 bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& bytes) {
   if (!ReopenAtWorkingRate(port)) return false;
-  Link& link = m_session.GetLink();
+  Link& link = session_.GetLink();
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_1, bytes[0], bytes[1]))) return false;
-  m_session.GetPauses().Sleep(kSetTimeAckPause);
+  session_.GetPauses().Sleep(kSetTimeAckPause);
   if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
 
   if (!link.SendAskingFirst(MakePacket(CMD_SET_TIME_2, bytes[2], bytes[3]))) {
-    if (const std::optional<int> message = link.FailedWriteMessage()) platform::MessageBoxId(*message);
+    if (const std::optional<int> message = link.FailedWriteMessage())
+      platform::MessageBoxId(*message);
     return false;
   }
-  m_session.GetPauses().Sleep(kSetTimeAckPause);
+  session_.GetPauses().Sleep(kSetTimeAckPause);
   if (!ReadAcknowledgement(kStatusTimeSetAck)) return false;
   platform::MessageBoxId(res::str::kMsgSetTimeSucceeded);
   return true;
@@ -133,46 +137,48 @@ bool DeviceCommands::SendDateTime(const std::string& port, const PackedBytes& by
 void DeviceCommands::OnDeleteData(int userId, int dataType) { FindPortForDelete(userId, dataType); }
 
 void DeviceCommands::FindPortForDelete(int userId, int dataType) {
-  const WalkResult found = m_session.GetLink().Reach(
+  const WalkResult found = session_.GetLink().Reach(
       [&] {
-        return m_session.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
-          return m_session.OpenPortByName(name, kHandshakeBaud) && DeleteOnPort(name, userId, dataType);
+        return session_.WalkCandidates(kCommandCandidates, [&](const std::string& name, bool) {
+          return session_.OpenPortByName(name, kHandshakeBaud) &&
+                 DeleteOnPort(name, userId, dataType);
         });
       },
       [&] {
-        DeleteOnPort(m_session.m_strDefaultCom, userId, dataType);  // over Bluetooth, done either way
+        DeleteOnPort(session_.m_strDefaultCom, userId,
+                     dataType);  // over Bluetooth, done either way
         return true;
       });
   if (found == WalkResult::Found) return;
   // The last candidate that opened without an answer is not left open.
-  if (m_session.m_com.IsOpen()) m_session.m_com.Close();
+  if (session_.m_com.IsOpen()) session_.m_com.Close();
   if (found == WalkResult::NotFoundAfterScan) platform::MessageBoxId(res::str::kMsgNoDevice);
 }
 
 bool DeviceCommands::DeleteOnPort(const std::string& port, int userId, int dataType) {
-  if (!m_session.ReadDeviceInfo()) return false;
+  if (!session_.ReadDeviceInfo()) return false;
   if (!ReopenAtWorkingRate(port)) return false;
-  m_session.RequestCounts();
-  if (m_session.m_nConnectState == CONNECT_OK) {
-    if (m_session.m_nTotalCount > 0) {
+  session_.RequestCounts();
+  if (session_.m_nConnectState == CONNECT_OK) {
+    if (session_.m_nTotalCount > 0) {
       DeleteDeviceData(userId, dataType);
     } else {
       platform::MessageBoxId(res::str::kMsgNoData);
     }
   }
-  m_session.OnStop();
+  session_.OnStop();
   return true;
 }
 
 bool DeviceCommands::DeleteDeviceData(int userId, int dataType) {
-  if (!m_session.GetLink().SendAskingFirst(MakeDeleteRequest(userId, dataType))) return false;
+  if (!session_.GetLink().SendAskingFirst(MakeDeleteRequest(userId, dataType))) return false;
   bool acknowledged = false;
   {
     struct Shown {
       DeletingBox& box;
       ~Shown() { box.Close(); }
-    } shown{m_box};
-    m_box.Show();
+    } shown{box_};
+    box_.Show();
     acknowledged = WaitForAck();
   }
   platform::MessageBoxId(acknowledged ? res::str::kMsgDataCleared : res::str::kMsgDeleteError);
@@ -183,8 +189,8 @@ bool DeviceCommands::WaitForAck() {
   Reply reply{};
   std::size_t filled = 0;
   for (int read = 0; read < kDeleteAckReads && filled < kReplySize; ++read) {
-    filled = m_session.GetLink().ReadReply(reply, filled);
-    m_ackPauses.Sleep(kDeleteAckPause);
+    filled = session_.GetLink().ReadReply(reply, filled);
+    ackPauses_.Sleep(kDeleteAckPause);
   }
   return IsAcknowledgement(reply, kStatusDeleteAck);
 }

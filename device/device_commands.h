@@ -85,9 +85,9 @@ class DeviceCommands {
   // in DefaultCOM; the Bluetooth link has nothing to reopen.
   bool ReopenAtWorkingRate(const std::string& port);
 
-  DeviceSearch& m_session;
-  Pauses& m_ackPauses;
-  DeletingBox& m_box;
+  DeviceSearch& session_;
+  Pauses& ackPauses_;
+  DeletingBox& box_;
 };
 
 }  // namespace device

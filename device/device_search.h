@@ -30,7 +30,8 @@ bool IsDevicePortName(const std::string& name);
 
 class DeviceSearch : public DeviceExchanges {
  public:
-  DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses, ConnectionOwner& owner);
+  DeviceSearch(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
+               ConnectionOwner& owner);
 
   // Sorts the present ports into the three lists, appending to them.
   void EnumeratePorts(const PortEnumerator& enumerator);

@@ -3,9 +3,9 @@
 #include <array>
 #include <chrono>
 
-#include "res/ids.h"
 #include "recordings/device_models.h"
 #include "recordings/model.h"
+#include "res/ids.h"
 
 namespace device {
 
@@ -63,7 +63,9 @@ void DownloadThreads::FrameComplete(std::int32_t framesReceived) {
   Post(DownloadEvent::Kind::Progress, framesReceived);
 }
 
-void DownloadThreads::SampleBufferFailed() { Post(DownloadEvent::Kind::Message, res::str::kMsgNewMemoryError); }
+void DownloadThreads::SampleBufferFailed() {
+  Post(DownloadEvent::Kind::Message, res::str::kMsgNewMemoryError);
+}
 
 void DownloadThreads::RequestThreadProc() {
   Link& link = exchanges_.GetLink();
@@ -75,7 +77,8 @@ void DownloadThreads::RequestThreadProc() {
       if (status() == kStatusNoMoreFrames || n >= framesToRead_) break;
       m_hFrameEvent.Wait();
       if (stop_) break;
-      const Link::RequestResult sent = link.SendFrameRequest(link.FrameRequest(static_cast<std::uint16_t>(n)));
+      const Link::RequestResult sent =
+          link.SendFrameRequest(link.FrameRequest(static_cast<std::uint16_t>(n)));
       if (sent == Link::RequestResult::Failed) {
         end = RequestEnd::WriteFailed;
         break;
@@ -94,7 +97,7 @@ void DownloadThreads::RequestThreadProc() {
 bool DownloadThreads::EndsDownload() const {
   const std::uint32_t status = parser_.m_nFrameStatus;
   return stop_ || status == kStatusLastFrame || status == kStatusNoMoreFrames ||
-         static_cast<std::uint32_t>(parser_.m_nFramesReceived) >= framesToRead_;
+         static_cast<std::uint32_t>(parser_.nFramesReceived_) >= framesToRead_;
 }
 
 void DownloadThreads::ReceiveThreadProc() {
@@ -104,7 +107,7 @@ void DownloadThreads::ReceiveThreadProc() {
   ReceiveEnd end = ReceiveEnd::Normal;
   int idle = 0;
   int retries = 0;
-  parser_.m_nFramesReceived = 0;
+  parser_.nFramesReceived_ = 0;
   auto lastRead = Clock::now();
   while (!EndsDownload()) {
     std::this_thread::sleep_until(lastRead + interval);
@@ -124,7 +127,7 @@ void DownloadThreads::ReceiveThreadProc() {
       continue;
     }
     if (++idle > kIdleReadsBeforeResend) {
-      exchanges_.RequestFrame(static_cast<std::uint16_t>(parser_.m_nFramesReceived));
+      exchanges_.RequestFrame(static_cast<std::uint16_t>(parser_.nFramesReceived_));
       idle = 0;
       // Never reset during a download: the fourth idle time-out, counted
       // across all frames, ends it after its resend.

@@ -1,8 +1,8 @@
 #include "device/exchanges.h"
 
-#include "res/ids.h"
 #include "platform/messages.h"
 #include "recordings/model.h"
+#include "res/ids.h"
 
 namespace device {
 
@@ -10,26 +10,26 @@ std::uint32_t g_deviceBaud = 0;
 
 DeviceExchanges::DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
                                  ConnectionOwner& owner)
-    : m_link(ChooseLink(com, bluetooth)), m_pauses(pauses), m_owner(owner) {}
+    : link_(ChooseLink(com, bluetooth)), pauses_(pauses), owner_(owner) {}
 
 std::size_t DeviceExchanges::CollectReply(Reply& reply) {
   reply.fill(0);
   std::size_t filled = 0;
   for (int read = 0; read < kReplyReads && filled < kReplySize; ++read) {
-    filled = m_link->ReadReply(reply, filled);
-    m_pauses.Sleep(kReplyReadPause);
+    filled = link_->ReadReply(reply, filled);
+    pauses_.Sleep(kReplyReadPause);
   }
   return filled;
 }
 
 bool DeviceExchanges::ReadDeviceInfo() {
   const Packet request = MakePacket(CMD_DEVICE_INFO, 0, 0);
-  if (!m_link->SendAskingFirst(request)) return false;
-  m_pauses.Sleep(kDeviceInfoWait);
+  if (!link_->SendAskingFirst(request)) return false;
+  pauses_.Sleep(kDeviceInfoWait);
   Reply reply;
   if (CollectReply(reply) == 0) {
-    if (!m_link->Send(request)) return false;
-    m_pauses.Sleep(kDeviceInfoWait);
+    if (!link_->Send(request)) return false;
+    pauses_.Sleep(kDeviceInfoWait);
     CollectReply(reply);
   }
   if (!IsDeviceInfoReply(reply)) return false;
@@ -41,19 +41,19 @@ bool DeviceExchanges::ReadDeviceInfo() {
 void DeviceExchanges::RequestCounts() {
   DrainInput();
   const Packet request = MakePacket(CMD_RECORD_COUNTS, 0, 0);
-  if (!m_link->SendAskingFirst(request)) {
+  if (!link_->SendAskingFirst(request)) {
     m_nConnectState = CONNECT_SYNC_ERROR;
     return;
   }
-  m_pauses.Sleep(kCountsWait);
+  pauses_.Sleep(kCountsWait);
   Reply reply;
   if (CollectReply(reply) == 0) {
-    if (!m_link->Send(request)) {
+    if (!link_->Send(request)) {
       platform::MessageBoxId(res::str::kMsgWriteFailed);
       m_nConnectState = CONNECT_SYNC_ERROR;
-      if (!m_link->ListensAfterFailedResend()) return;
+      if (!link_->ListensAfterFailedResend()) return;
     }
-    m_pauses.Sleep(kCountsWait);
+    pauses_.Sleep(kCountsWait);
     CollectReply(reply);
   }
   ReadCountsReply(reply);
@@ -69,12 +69,12 @@ void DeviceExchanges::ReadCountsReply(const Reply& reply) {
   m_nSecondCount = platform::LoadBe16(&reply[kCountsSecondPos]);
   m_nThirdCount = platform::LoadBe16(&reply[kCountsThirdPos]);
   m_nTotalCount = m_nFramesToRead + m_nSecondCount + m_nThirdCount;
-  m_owner.CountsAccepted(m_nFramesToRead);
+  owner_.CountsAccepted(m_nFramesToRead);
   m_nConnectState = CONNECT_OK;
 }
 
-void DeviceExchanges::DrainInput() { m_link->Drain(); }
+void DeviceExchanges::DrainInput() { link_->Drain(); }
 
-void DeviceExchanges::RequestFrame(std::uint16_t n) { m_link->SendIfUp(m_link->FrameRequest(n)); }
+void DeviceExchanges::RequestFrame(std::uint16_t n) { link_->SendIfUp(link_->FrameRequest(n)); }
 
 }  // namespace device

@@ -43,7 +43,8 @@ class DeviceExchanges {
  public:
   // The link is chosen here, once, from the link mode; everything given in
   // must outlive the object.
-  DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses, ConnectionOwner& owner);
+  DeviceExchanges(SerialPort& com, BluetoothLibrary& bluetooth, Pauses& pauses,
+                  ConnectionOwner& owner);
   DeviceExchanges(const DeviceExchanges&) = delete;
   DeviceExchanges& operator=(const DeviceExchanges&) = delete;
 
@@ -63,11 +64,11 @@ class DeviceExchanges {
   std::size_t CollectReply(Reply& reply);
 
   // The end of every connection to the device: the owner's OnStop.
-  void OnStop() { m_owner.OnStop(); }
+  void OnStop() { owner_.OnStop(); }
 
-  Link& GetLink() { return *m_link; }
-  const Link& GetLink() const { return *m_link; }
-  Pauses& GetPauses() { return m_pauses; }
+  Link& GetLink() { return *link_; }
+  const Link& GetLink() const { return *link_; }
+  Pauses& GetPauses() { return pauses_; }
 
   int m_nConnectState = CONNECT_SYNC_ERROR;
   int m_nFramesToRead = 0;
@@ -78,9 +79,9 @@ class DeviceExchanges {
  private:
   void ReadCountsReply(const Reply& reply);
 
-  std::unique_ptr<Link> m_link;
-  Pauses& m_pauses;
-  ConnectionOwner& m_owner;
+  std::unique_ptr<Link> link_;
+  Pauses& pauses_;
+  ConnectionOwner& owner_;
 };
 
 }  // namespace device

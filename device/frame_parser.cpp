@@ -11,7 +11,7 @@ void FrameReceiveState::Clear() {
   m_bFrameSync = 0;
   m_wFrameLen = 0;
   m_nFrameStatus = 0;
-  m_nFramesReceived = 0;
+  nFramesReceived_ = 0;
 }
 
 void FrameParser::ParseByte(std::uint8_t b) {
@@ -57,8 +57,8 @@ void FrameParser::ParseByte(std::uint8_t b) {
   if (m_nFramePos == static_cast<int>(kFrameOverhead) + m_wFrameLen) {
     if (m_wFrameLen >= kGroupSize) DecodeGroups();
     m_nFramePos = 0;
-    ++m_nFramesReceived;
-    if (listener_) listener_->FrameComplete(m_nFramesReceived);
+    ++nFramesReceived_;
+    if (listener_) listener_->FrameComplete(nFramesReceived_);
   }
 }
 

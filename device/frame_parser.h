@@ -13,15 +13,15 @@ namespace device {
 
 struct FrameReceiveState {
   std::array<std::uint8_t, kFrameBufSize> m_frameBuf{};  // the frame under assembly
-  int m_nFramePos = 0;          // bytes of it stored so far
-  int m_bFrameSync = 0;         // 1 once its first two bytes were 0x55 0xAA
+  int m_nFramePos = 0;                                   // bytes of it stored so far
+  int m_bFrameSync = 0;           // 1 once its first two bytes were 0x55 0xAA
   std::uint16_t m_wFrameLen = 0;  // its payload length L
   // Status word S of the current frame; the download workers read it while
   // the receiver writes it.
   std::atomic<std::uint32_t> m_nFrameStatus{0};
   // Data frames completed in the current download (the receiver sets it to 0
   // when it starts).
-  std::int32_t m_nFramesReceived = 0;
+  std::int32_t nFramesReceived_ = 0;
 
   void Clear();
 };

@@ -44,7 +44,8 @@ Link::RequestResult SerialLink::SendFrameRequest(const Packet& packet) {
 }
 
 Packet SerialLink::FrameRequest(std::uint16_t n) const {
-  return MakeFrameRequest(n, recordings::DeviceModelOf(recordings::g_deviceModel).frameIndexLowFirst);
+  return MakeFrameRequest(n,
+                          recordings::DeviceModelOf(recordings::g_deviceModel).frameIndexLowFirst);
 }
 
 std::size_t SerialLink::ReadReply(std::span<std::uint8_t, kReplySize> reply, std::size_t filled) {
@@ -92,11 +93,13 @@ Link::RequestResult BluetoothLink::SendFrameRequest(const Packet& packet) {
 
 Packet BluetoothLink::FrameRequest(std::uint16_t n) const { return MakeFrameRequest(n, false); }
 
-std::size_t BluetoothLink::ReadReply(std::span<std::uint8_t, kReplySize> reply, std::size_t filled) {
+std::size_t BluetoothLink::ReadReply(std::span<std::uint8_t, kReplySize> reply,
+                                     std::size_t filled) {
   std::array<std::uint8_t, kReplySize> bytes{};
   const int n = bluetooth_.RecvData(bytes.data(), static_cast<int>(bytes.size()), kBtReplyWait);
   if (n <= 0) return filled;
-  return Append(reply, filled, bytes.data(), std::min<std::size_t>(static_cast<std::size_t>(n), bytes.size()));
+  return Append(reply, filled, bytes.data(),
+                std::min<std::size_t>(static_cast<std::size_t>(n), bytes.size()));
 }
 
 void BluetoothLink::Drain() {
@@ -111,15 +114,16 @@ void BluetoothLink::Drain() {
 
 Link::DownloadRead BluetoothLink::ReadDownload(std::span<std::uint8_t, kReceiveBufSize> buffer) {
   if (!Up()) return DownloadRead{true, 0};
-  const int n = bluetooth_.RecvData(buffer.data(), static_cast<int>(buffer.size()), kBtDownloadWait);
+  const int n =
+      bluetooth_.RecvData(buffer.data(), static_cast<int>(buffer.size()), kBtDownloadWait);
   return DownloadRead{false, n > 0 ? static_cast<std::size_t>(n) : 0};
 }
 
 std::optional<int> SerialLink::FailedWriteMessage() const { return res::str::kMsgWriteFailed; }
 
-std::vector<std::string> SerialLink::OfferedPorts(const std::vector<std::string>& cp210Ports,
-                                                  const std::vector<std::string>&,
-                                                  const std::vector<std::string>& otherPorts) const {
+std::vector<std::string> SerialLink::OfferedPorts(
+    const std::vector<std::string>& cp210Ports, const std::vector<std::string>&,
+    const std::vector<std::string>& otherPorts) const {
   std::vector<std::string> entries = cp210Ports;
   entries.insert(entries.end(), otherPorts.begin(), otherPorts.end());
   return entries;

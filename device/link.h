@@ -94,9 +94,9 @@ class Link {
   virtual void Drain() = 0;
 
   struct DownloadRead {
-    bool linkDown = false;   // Bluetooth only: WSABT_IsConnected said no
-    std::size_t count = 0;   // bytes that came; above kReceiveBufSize only
-                             // the first kReceiveBufSize were kept
+    bool linkDown = false;  // Bluetooth only: WSABT_IsConnected said no
+    std::size_t count = 0;  // bytes that came; above kReceiveBufSize only
+                            // the first kReceiveBufSize were kept
   };
   // One read of the download receiver. Serial: everything queued, counted
   // whole. Bluetooth: WSABT_IsConnected first, then WSABT_RecvData with
@@ -134,9 +134,9 @@ class Link {
 
   // The port list entries the manual port choice offers: the serial link
   // its CP210 and other ports, the Bluetooth link its Bluetooth ports.
-  virtual std::vector<std::string> OfferedPorts(const std::vector<std::string>& cp210Ports,
-                                                const std::vector<std::string>& btPorts,
-                                                const std::vector<std::string>& otherPorts) const = 0;
+  virtual std::vector<std::string> OfferedPorts(
+      const std::vector<std::string>& cp210Ports, const std::vector<std::string>& btPorts,
+      const std::vector<std::string>& otherPorts) const = 0;
 };
 
 class SerialLink final : public Link {
@@ -183,7 +183,9 @@ class BluetoothLink final : public Link {
   WalkResult Reach(const WalkPorts& walkPorts, const OverSocket& overSocket) override;
   bool ReopenAtWorkingRate(const ReopenPort&) override { return true; }
   std::optional<int> FailedWriteMessage() const override { return std::nullopt; }
-  bool ConnectsAtOnce(const std::vector<std::string>& btPorts) const override { return !btPorts.empty(); }
+  bool ConnectsAtOnce(const std::vector<std::string>& btPorts) const override {
+    return !btPorts.empty();
+  }
   std::vector<std::string> OfferedPorts(const std::vector<std::string>& cp210Ports,
                                         const std::vector<std::string>& btPorts,
                                         const std::vector<std::string>& otherPorts) const override;

@@ -42,14 +42,10 @@ std::string DriverDescription(std::string_view driver) {
     const char* description;
   };
   static constexpr Known kKnown[] = {
-      {"cp210x", "CP210x USB to UART Bridge"},
-      {"ftdi_sio", "FTDI USB Serial Port"},
-      {"pl2303", "Prolific USB-to-Serial Port"},
-      {"ch341", "CH340 USB Serial Port"},
-      {"cdc_acm", "USB Serial Device"},
-      {"port", "Communications Port"},
-      {"serial8250", "Communications Port"},
-      {"serial", "Communications Port"},
+      {"cp210x", "CP210x USB to UART Bridge"},   {"ftdi_sio", "FTDI USB Serial Port"},
+      {"pl2303", "Prolific USB-to-Serial Port"}, {"ch341", "CH340 USB Serial Port"},
+      {"cdc_acm", "USB Serial Device"},          {"port", "Communications Port"},
+      {"serial8250", "Communications Port"},     {"serial", "Communications Port"},
   };
   for (const Known& k : kKnown)
     if (k.driver == driver) return k.description;
@@ -100,9 +96,9 @@ std::vector<std::string> UdevPortEnumerator::FriendlyNames() const {
     const char* driver = parent ? udev_device_get_driver(parent) : nullptr;
     udev_device* usb =
         udev_device_get_parent_with_subsystem_devtype(tty.get(), "usb", "usb_device");
-    names.push_back(FriendlyName({devnode + std::strlen("/dev/"), driver ? driver : "",
-                                  Attr(usb, "product"),
-                                  Property(tty.get(), "ID_MODEL_FROM_DATABASE")}));
+    names.push_back(
+        FriendlyName({devnode + std::strlen("/dev/"), driver ? driver : "", Attr(usb, "product"),
+                      Property(tty.get(), "ID_MODEL_FROM_DATABASE")}));
   }
   return names;
 }

@@ -3,8 +3,7 @@
 namespace device {
 
 Packet MakePacket(std::uint8_t command, std::uint8_t p1, std::uint8_t p2) {
-  return {kSyncByte0, kSyncByte1, command, p1, p2,
-          static_cast<std::uint8_t>(command + p1 + p2)};
+  return {kSyncByte0, kSyncByte1, command, p1, p2, static_cast<std::uint8_t>(command + p1 + p2)};
 }
 
 Packet MakeFrameRequest(std::uint16_t index, bool lowByteFirst) {

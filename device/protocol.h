@@ -74,14 +74,14 @@ inline constexpr std::size_t kGroupSize = 8;
 
 // ---------------------------------------------------------------------------
 // Limits.
-inline constexpr std::size_t kFrameBufSize = 4200;       // m_frameBuf
-inline constexpr std::uint16_t kMaxFrameLength = 4192;   // largest L that fits it
-inline constexpr std::size_t kReplySize = 38;            // reply buffer; the rest is dropped
-inline constexpr int kReplyReads = 6;                    // reads of one reply collection
-inline constexpr std::size_t kReceiveBufSize = 4200;     // one read of the download
-inline constexpr int kIdleReadsBeforeResend = 50;        // the 51st empty read resends
-inline constexpr int kResendsBeforeTimeout = 3;          // the 4th resend ends the download
-inline constexpr int kDeleteAckReads = 11;               // reads while waiting for 0xFFFA
+inline constexpr std::size_t kFrameBufSize = 4200;      // m_frameBuf
+inline constexpr std::uint16_t kMaxFrameLength = 4192;  // largest L that fits it
+inline constexpr std::size_t kReplySize = 38;           // reply buffer; the rest is dropped
+inline constexpr int kReplyReads = 6;                   // reads of one reply collection
+inline constexpr std::size_t kReceiveBufSize = 4200;    // one read of the download
+inline constexpr int kIdleReadsBeforeResend = 50;       // the 51st empty read resends
+inline constexpr int kResendsBeforeTimeout = 3;         // the 4th resend ends the download
+inline constexpr int kDeleteAckReads = 11;              // reads while waiting for 0xFFFA
 // Bytes the input drain discards at most, so a device that never stops
 // talking cannot hold the user interface for ever (about 15 full frames).
 inline constexpr std::size_t kDrainLimit = 64 * 1024;
@@ -91,8 +91,8 @@ static_assert(kDeviceInfoLength + kFrameOverhead == kReplySize);
 // ---------------------------------------------------------------------------
 // Baud rates and Bluetooth wait values.
 inline constexpr std::uint32_t kHandshakeBaud = 4800;  // every probe starts here
-inline constexpr int kBtReplyWait = 3;       // WSABT_RecvData wait, reply collection and drain
-inline constexpr int kBtDownloadWait = 50;   // WSABT_RecvData wait, download receiver
+inline constexpr int kBtReplyWait = 3;      // WSABT_RecvData wait, reply collection and drain
+inline constexpr int kBtDownloadWait = 50;  // WSABT_RecvData wait, download receiver
 
 // ---------------------------------------------------------------------------
 // Pauses on the calling thread.

@@ -25,12 +25,12 @@ std::optional<speed_t> SpeedFor(std::uint32_t baud) {
     speed_t speed;
   };
   static constexpr Rate kRates[] = {
-      {50, B50},         {75, B75},           {110, B110},         {134, B134},
-      {150, B150},       {200, B200},         {300, B300},         {600, B600},
-      {1200, B1200},     {1800, B1800},       {2400, B2400},       {4800, B4800},
-      {9600, B9600},     {19200, B19200},     {38400, B38400},     {57600, B57600},
-      {115200, B115200}, {230400, B230400},   {460800, B460800},   {500000, B500000},
-      {576000, B576000}, {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
+      {50, B50},           {75, B75},           {110, B110},         {134, B134},
+      {150, B150},         {200, B200},         {300, B300},         {600, B600},
+      {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+      {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+      {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+      {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
       {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
       {3500000, B3500000}, {4000000, B4000000},
   };
@@ -96,22 +96,22 @@ bool CCOM::Open(std::string portName, std::uint32_t baud) {
     ::ioctl(fd.get(), TIOCNXCL);
     return false;
   }
-  m_fd = std::move(fd);
+  fd_ = std::move(fd);
   return true;
 }
 
 bool CCOM::Close() {
   if (!IsOpen()) return true;
-  const int fd = m_fd.release();
+  const int fd = fd_.release();
   ::ioctl(fd, TIOCNXCL);
   return ::close(fd) == 0;
 }
 
-bool CCOM::IsOpen() const { return m_fd.valid(); }
+bool CCOM::IsOpen() const { return fd_.valid(); }
 
 bool CCOM::Write(const std::vector<std::uint8_t>& data) {
   if (!IsOpen()) return false;
-  const int fd = m_fd.get();
+  const int fd = fd_.get();
   const auto deadline = Clock::now() + std::chrono::milliseconds(5 * data.size() + 5);
   std::size_t sent = 0;
   while (sent < data.size()) {
@@ -134,7 +134,7 @@ bool CCOM::Write(const std::vector<std::uint8_t>& data) {
 
 bool CCOM::ReadAvailable(std::vector<std::uint8_t>& out) {
   if (!IsOpen()) return false;
-  const int fd = m_fd.get();
+  const int fd = fd_.get();
   for (;;) {
     // A vanished device may still report an empty queue; without this test
     // the caller would poll a dead port until its own time-outs ran out.

@@ -38,7 +38,7 @@ class CCOM {
  private:
   // Empty (-1) while no port is open; a held descriptor is always an open,
   // configured, locked port.
-  platform::UniqueFd m_fd;
+  platform::UniqueFd fd_;
 };
 
 }  // namespace device

@@ -38,7 +38,7 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 // every key); nullopt with the reason in `error` otherwise: ENOENT when there
 // is no file, another number when something is there that cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& file, int& error) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(file.c_str(), &st) != 0) {
     error = errno;
     return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& file, int& 
 // write it and it is not marked read-only. Root may write any file, but a
 // file whose owner took every write bit away is kept as it is for root too.
 bool MayWrite(const std::string& file) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return false;
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
     errno = EACCES;
@@ -132,8 +132,8 @@ std::optional<std::string> Lookup(const std::string& file, const std::string& se
 
 }  // namespace
 
-int GetProfileInt(const std::string& file, const std::string& section,
-                  const std::string& key, int defaultValue) {
+int GetProfileInt(const std::string& file, const std::string& section, const std::string& key,
+                  int defaultValue) {
   const auto value = Lookup(file, section, key);
   if (!value) return defaultValue;
   std::string_view s = *value;
@@ -164,8 +164,8 @@ std::string GetProfileString(const std::string& file, const std::string& section
   return value;
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value) {
+bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
   // Only a file that is not there starts empty: one that cannot be read or
   // written is left as it is, so no write ever loses the other keys.
   int error = 0;

@@ -18,8 +18,8 @@ inline constexpr const char* kSettingsSection = "setup";
 // Integer read: leading blanks skipped, an optional sign, the leading digits.
 // The default comes back when the file, the section or the key is missing or
 // the file cannot be read, or when the value holds no digits.
-int GetProfileInt(const std::string& file, const std::string& section,
-                  const std::string& key, int defaultValue);
+int GetProfileInt(const std::string& file, const std::string& section, const std::string& key,
+                  int defaultValue);
 
 // String read, cut to a caller's buffer of `bufferSize` characters including
 // the terminating zero (so at most bufferSize - 1 characters come back).
@@ -33,8 +33,8 @@ std::string GetProfileString(const std::string& file, const std::string& section
 // cannot be written: its folder refuses a new file, or a file is there that
 // cannot be read, is marked read-only (no write bit left, which holds for
 // root too) or is no regular file. The old file then stays as it was.
-bool WriteProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value);
+bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value);
 
 // The settings of section "setup" in the settings file; nothing is cached.
 int ReadSetting(const char* key, int defaultValue);

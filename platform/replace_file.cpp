@@ -25,7 +25,7 @@ std::string FinalTarget(std::string path) {
   // The system's own bound on a chain of links; past it the path is taken as
   // it is and the rename below replaces the last link reached.
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     std::string link(PATH_MAX, '\0');
     const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
@@ -39,7 +39,7 @@ std::string FinalTarget(std::string path) {
 // The permission bits the new file gets: the old file's when there is one,
 // so a private file stays private, else those of any new file.
 mode_t ModeFor(const std::string& target) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "recordings/settings.h"
 #include "recordings/model.h"
+#include "recordings/settings.h"
 
 namespace recordings {
 
@@ -180,8 +180,7 @@ void DetectEvents(AnalysisResults& results) {
   const int n = static_cast<int>(samples.size());
   EventMachine spo2(results.spo2, settings::Read(settings::kDesaturationsEvent),
                     kMinDesaturationLength);
-  EventMachine pulse(results.pulse, settings::Read(settings::kPulseEvent),
-                     kMinPulseEventLength);
+  EventMachine pulse(results.pulse, settings::Read(settings::kPulseEvent), kMinPulseEventLength);
   for (int i = 0; i + 1 < n; ++i) {
     const SampleRecord& prev = samples[i];
     const SampleRecord& cur = samples[i + 1];

@@ -14,8 +14,8 @@ struct DeviceModel {
   bool groupsReversed;      // each 8-byte sample group arrives byte-reversed
   bool frameIndexLowFirst;  // serial link only; Bluetooth always sends high byte first
   std::chrono::milliseconds pollInterval;  // at most one download read per interval
-  bool singleIdDelete;      // the delete dialog may pick one ID
-  bool reverseCopyOnDone;   // newest sample first: an ID is copied in reverse
+  bool singleIdDelete;                     // the delete dialog may pick one ID
+  bool reverseCopyOnDone;                  // newest sample first: an ID is copied in reverse
 };
 
 inline constexpr DeviceModel kDeviceModels[] = {
@@ -30,7 +30,8 @@ inline constexpr DeviceModel kDeviceModels[] = {
 
 // The row of a model code the table does not hold (0 before any device
 // answered): a model that changes nothing.
-inline constexpr DeviceModel kOtherModels{0, false, false, std::chrono::milliseconds(9), false, false};
+inline constexpr DeviceModel kOtherModels{0,     false, false, std::chrono::milliseconds(9),
+                                          false, false};
 
 // The row of `code`, or kOtherModels.
 constexpr const DeviceModel& DeviceModelOf(std::int32_t code) {

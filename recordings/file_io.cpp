@@ -36,8 +36,8 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes, long long offs
   std::string out(maxBytes, '\0');
   std::size_t got = 0;
   while (got < maxBytes) {
-    const ssize_t n =
-        ::pread(fd, out.data() + got, maxBytes - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    const ssize_t n = ::pread(fd, out.data() + got, maxBytes - got,
+                              static_cast<off_t>(offset) + static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -54,7 +54,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_
   // as not a regular file.
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd) return std::nullopt;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
       static_cast<std::uint64_t>(st.st_size) > maxBytes)
     return std::nullopt;
@@ -67,9 +67,9 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
-  switch (platform::ReplaceFile(path, [bytes](int fd) { return platform::WriteAllAt(fd, bytes, 0); })) {
-    case platform::ReplaceResult::Done:
-      return true;
+  switch (
+      platform::ReplaceFile(path, [bytes](int fd) { return platform::WriteAllAt(fd, bytes, 0); })) {
+    case platform::ReplaceResult::Done: return true;
     case platform::ReplaceResult::CannotCreate:
       platform::MessageBoxId(res::str::kCannotCreateFile);
       return false;

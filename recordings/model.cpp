@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "recordings/settings.h"
 #include "recordings/device_models.h"
+#include "recordings/settings.h"
 
 namespace recordings {
 
@@ -37,9 +37,7 @@ std::span<const SampleRecord> CurrentRecording() {
   return {g_samples, static_cast<std::size_t>(std::clamp(g_sampleCount, 0, kMaxSamples))};
 }
 
-int CurrentRecordingId() {
-  return CurrentRecording().empty() ? g_patient.id : g_samples[0].id;
-}
+int CurrentRecordingId() { return CurrentRecording().empty() ? g_patient.id : g_samples[0].id; }
 
 void MakeIdCurrent(int id) {
   if (!IsValidId(id)) return;

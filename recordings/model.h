@@ -17,16 +17,16 @@ namespace recordings {
 // One sample, one second of a recording; the packed layout is the saved
 // file's and the download's.
 struct SampleRecord {
-  std::uint8_t id;      // user ID 1..127
-  std::uint8_t year;    // year minus 2000
+  std::uint8_t id;    // user ID 1..127
+  std::uint8_t year;  // year minus 2000
   std::uint8_t month;
   std::uint8_t day;
   std::uint8_t hour;
   std::uint8_t minute;
   std::uint8_t second;
-  std::uint8_t spo2;    // percent
-  std::uint8_t pulse;   // beats per minute
-  std::uint8_t unused;  // always 0
+  std::uint8_t spo2;            // percent
+  std::uint8_t pulse;           // beats per minute
+  std::uint8_t unused;          // always 0
   std::uint8_t deviceValue[2];  // 9-bit device value, little-endian
 
   std::uint16_t DeviceValue() const { return platform::LoadLe16(deviceValue); }
@@ -91,12 +91,12 @@ extern std::int32_t g_idSampleCount[kIdSlots];
 
 extern SampleRecord g_samples[kMaxSamples];  // the current recording
 extern std::int32_t g_sampleCount;
-extern PatientRecord g_patient;               // g_patient.id is the current ID
+extern PatientRecord g_patient;  // g_patient.id is the current ID
 extern IdInfoEntry g_idInfoEntry[kIdSlots];
-extern std::string g_reportTitle;             // "Report Title" at start, never reset
-extern std::int32_t g_curPage;                // page the active view shows
-extern std::int32_t g_deviceModel;            // model code of the device
-extern std::int32_t g_linkMode;               // 1 serial link, 0 Bluetooth
+extern std::string g_reportTitle;   // "Report Title" at start, never reset
+extern std::int32_t g_curPage;      // page the active view shows
+extern std::int32_t g_deviceModel;  // model code of the device
+extern std::int32_t g_linkMode;     // 1 serial link, 0 Bluetooth
 
 // The current recording as every reader takes it: the first g_sampleCount
 // samples of g_samples, the count held within 0..kMaxSamples.

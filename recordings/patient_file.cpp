@@ -54,12 +54,14 @@ bool StorePatientRecord(const std::string& patientFile, int id) {
   if (!IsValidId(id)) return false;
   UniqueFd fd = OpenForStore(patientFile);
   if (!fd) {
-    ShowFileError(patientFile, "the patient file cannot be opened or created (" + LastSystemError() + ")");
+    ShowFileError(patientFile,
+                  "the patient file cannot be opened or created (" + LastSystemError() + ")");
     return false;
   }
   const std::string_view record(reinterpret_cast<const char*>(&g_patient), kPatientRecordSize);
   if (!platform::WriteAllAt(fd.get(), record, RecordOffset(id)) || !fd.close()) {
-    ShowFileError(patientFile, "the patient record could not be written (" + LastSystemError() + ")");
+    ShowFileError(patientFile,
+                  "the patient record could not be written (" + LastSystemError() + ")");
     return false;
   }
   return true;

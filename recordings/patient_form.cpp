@@ -6,8 +6,8 @@
 
 #include "platform/dialog_numbers.h"
 #include "platform/messages.h"
-#include "recordings/settings.h"
 #include "recordings/patient_file.h"
+#include "recordings/settings.h"
 #include "res/ids.h"
 
 namespace recordings {
@@ -50,8 +50,9 @@ struct NumberRule {
 
 NumberRule RuleFor(PatientField field, bool metric) {
   if (field == PatientField::Age) return {3, 200, res::str::kAgeRange};
-  if (field == PatientField::Height) return metric ? NumberRule{4, 400, res::str::kHeightRangeMetric}
-                                                : NumberRule{4, 157, res::str::kHeightRangeImperial};
+  if (field == PatientField::Height)
+    return metric ? NumberRule{4, 400, res::str::kHeightRangeMetric}
+                  : NumberRule{4, 157, res::str::kHeightRangeImperial};
   // The weight.
   return metric ? NumberRule{5, 1000, res::str::kWeightRangeMetric}
                 : NumberRule{5, 2203, res::str::kWeightRangeImperial};
@@ -92,14 +93,17 @@ PatientForm PatientForm::FromRecord(const PatientRecord& record) {
 }
 
 PatientFieldTexts PatientForm::ToTexts() const {
-  return {gender, idText, std::to_string(age), std::to_string(height), std::to_string(weight), name};
+  return {gender, idText, std::to_string(age), std::to_string(height), std::to_string(weight),
+          name};
 }
 
 bool PatientForm::FromTexts(const PatientFieldTexts& texts) {
   gender = texts.gender;
   idText = texts.id;
-  if (!TakeNumber(platform::ParseUnsignedField(texts.age), platform::kEnterPositiveInteger, age)) return false;
-  if (!TakeNumber(platform::ParseSignedField(texts.height), platform::kEnterInteger, height)) return false;
+  if (!TakeNumber(platform::ParseUnsignedField(texts.age), platform::kEnterPositiveInteger, age))
+    return false;
+  if (!TakeNumber(platform::ParseSignedField(texts.height), platform::kEnterInteger, height))
+    return false;
   name = texts.name;
   return TakeNumber(platform::ParseSignedField(texts.weight), platform::kEnterInteger, weight);
 }
@@ -155,7 +159,8 @@ bool SavePatientInfo(const PatientForm& form, const std::string& patientFile) {
 }
 
 bool ConfirmDeletePatientInfo() {
-  return platform::MessageBoxId(res::str::kDeletePatientQuestion, platform::MsgButtons::OkCancel) == platform::IDOK;
+  return platform::MessageBoxId(res::str::kDeletePatientQuestion, platform::MsgButtons::OkCancel) ==
+         platform::IDOK;
 }
 
 bool DeletePatientInfo(PatientForm& form, const std::string& patientFile) {

@@ -12,7 +12,8 @@ namespace {
 template <std::size_t N>
 std::string FieldUtf8(const char (&field)[N]) {
   const void* zero = std::memchr(field, 0, N);
-  const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : N;
+  const std::size_t length =
+      zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : N;
   return platform::Cp1252ToUtf8(std::string_view(field, length));
 }
 

@@ -150,19 +150,17 @@ bool ReadSavedRecording(const std::string& path) {
   }
   SavedRecording file;
   switch (ParseSavedRecording(*bytes, file)) {
-    case SavedFileStatus::Ok:
-      ApplySavedRecording(file);
-      return true;
-    case SavedFileStatus::BadCount:
-      platform::MessageBoxId(res::str::kCannotOpenFile);
-      return false;
+    case SavedFileStatus::Ok: ApplySavedRecording(file); return true;
+    case SavedFileStatus::BadCount: platform::MessageBoxId(res::str::kCannotOpenFile); return false;
     case SavedFileStatus::Incomplete:
-      ShowFileError(path, "the file is incomplete: it ends before the recording it holds, "
-                          "so it was not opened");
+      ShowFileError(path,
+                    "the file is incomplete: it ends before the recording it holds, "
+                    "so it was not opened");
       return false;
     case SavedFileStatus::BadTitle:
-      ShowFileError(path, "the report title in the file has an impossible length, "
-                          "so it was not opened");
+      ShowFileError(path,
+                    "the report title in the file has an impossible length, "
+                    "so it was not opened");
       return false;
   }
   return false;

@@ -17,7 +17,7 @@ const wxColour kInk(0, 0, 0), kNavy(0, 0, 128), kTeal(0, 128, 128), kRed(192, 0,
     kBlue(0, 0, 255), kGreen(0, 128, 0), kOlive(128, 128, 0);
 
 void PulseWave(wxDC& dc, int x0, int y0, int width, int height) {
-  const wxPoint wave[] = {{0, 5}, {3, 5}, {4, 3}, {5, 5}, {6, 5}, {7, 0},
+  const wxPoint wave[] = {{0, 5},  {3, 5}, {4, 3},  {5, 5},  {6, 5},  {7, 0},
                           {8, 10}, {9, 5}, {11, 5}, {12, 4}, {13, 5}, {16, 5}};
   wxPoint points[std::size(wave)];
   for (std::size_t i = 0; i < std::size(wave); ++i)
@@ -65,11 +65,11 @@ void DrawToolImage(wxDC& dc, int index, int x) {
       dc.SetPen(wxPen(kGreen));
       dc.DrawPoint(x + 13, 8);
       break;
-    case 4:  // page up
+    case 4:    // page up
     case 5: {  // page down
       dc.SetBrush(wxBrush(kNavy));
       const bool up = index == 4;
-      const wxPoint arrow[] = {{8, up ? 2 : 14}, {14, up ? 9 : 7}, {11, up ? 9 : 7},
+      const wxPoint arrow[] = {{8, up ? 2 : 14},  {14, up ? 9 : 7}, {11, up ? 9 : 7},
                                {11, up ? 14 : 2}, {5, up ? 14 : 2}, {5, up ? 9 : 7},
                                {2, up ? 9 : 7}};
       wxPoint pts[7];
@@ -136,8 +136,8 @@ wxBitmap HeartPicture(int w, int h) {
   const int r = w / 4;
   dc.DrawCircle(w / 2 - r + 1, h / 3, r);
   dc.DrawCircle(w / 2 + r - 1, h / 3, r);
-  const wxPoint tip[] = {{w / 2 - 2 * r + 1, h / 3 + 2}, {w / 2 + 2 * r - 1, h / 3 + 2},
-                         {w / 2, h - h / 8}};
+  const wxPoint tip[] = {
+      {w / 2 - 2 * r + 1, h / 3 + 2}, {w / 2 + 2 * r - 1, h / 3 + 2}, {w / 2, h - h / 8}};
   dc.DrawPolygon(3, tip);
   dc.SetPen(wxPen(*wxWHITE, 2));
   PulseWave(dc, w / 8, h / 3 - h / 10, w * 3 / 4, h / 5);

@@ -49,16 +49,16 @@ inline constexpr int kProgramTitle = 128;         // the main frame's caption
 inline constexpr int kCreateServerFailed = 154;   // "Create Excel service failed !"
 inline constexpr int kCannotOpenFile = 156;       // "can't open the file"
 inline constexpr int kDeletePatientQuestion = 157;
-inline constexpr int kDeleteIdInvalid = 158;      // "Patient ID invalidate", Delete Info
-inline constexpr int kNameTooLong = 161;          // "... 30 or less characters ..."
-inline constexpr int kWeightRangeMetric = 162;    // "scope : 0 - 1000,Please ReInput"
-inline constexpr int kAgeRange = 163;             // "scope : 0 - 200,Please ReInput"
+inline constexpr int kDeleteIdInvalid = 158;    // "Patient ID invalidate", Delete Info
+inline constexpr int kNameTooLong = 161;        // "... 30 or less characters ..."
+inline constexpr int kWeightRangeMetric = 162;  // "scope : 0 - 1000,Please ReInput"
+inline constexpr int kAgeRange = 163;           // "scope : 0 - 200,Please ReInput"
 inline constexpr int kSelectPatientId = 164;
-inline constexpr int kTitleTooLong = 165;         // "... 60 or less characters ..."
+inline constexpr int kTitleTooLong = 165;  // "... 60 or less characters ..."
 inline constexpr int kCannotOpenPatientFile = 166;
-inline constexpr int kAlreadyRunning = 167;       // "You have Run one"
+inline constexpr int kAlreadyRunning = 167;  // "You have Run one"
 inline constexpr int kConnectSucceed = 168;
-inline constexpr int kPatientIdInvalid = 169;     // "Patient ID invalidate"
+inline constexpr int kPatientIdInvalid = 169;  // "Patient ID invalidate"
 inline constexpr int kCannotCreateFile = 170;
 inline constexpr int kFemale = 185;
 inline constexpr int kMale = 186;
@@ -68,9 +68,9 @@ inline constexpr int kAppName = 57344;            // message box captions, the p
 // What the device link, the download, the capture dialog and the device
 // commands show or put on their controls.
 inline constexpr int kMsgSetTimeSucceeded = 116;  // "Set Date and Time Succeed !"
-inline constexpr int kMsgNoDevice = 119;          // "Can't find right COM or the device is power off !"
-inline constexpr int kMsgSelectId = 121;          // "Please select patient ID"
-inline constexpr int kMsgSyncError = 122;         // "Synchronization error!"
+inline constexpr int kMsgNoDevice = 119;   // "Can't find right COM or the device is power off !"
+inline constexpr int kMsgSelectId = 121;   // "Please select patient ID"
+inline constexpr int kMsgSyncError = 122;  // "Synchronization error!"
 inline constexpr int kMsgConnectSucceeded = 123;  // "Connect succeed! Total"
 inline constexpr int kMsgNotConnected = 124;      // "No Connected, please connect device!"
 inline constexpr int kMsgNewMemoryError = 125;    // "new memory err!"
@@ -93,55 +93,56 @@ inline constexpr int kEventRange = 59143;         // "... between 1 and 20 !"
 inline constexpr int kSaturationOrder = 59147;    // SpO2 high must exceed low
 inline constexpr int kPulseRateOrder = 59148;     // PR high must exceed low
 // The date-and-time dialog's field checks.
-inline constexpr int kIllegalValue = 117;         // "Please input a legal value !"
-inline constexpr int kInputANumber = 214;         // "Please input a Num !"
+inline constexpr int kIllegalValue = 117;  // "Please input a legal value !"
+inline constexpr int kInputANumber = 214;  // "Please input a Num !"
 // The capture dialog's button that folds it, by what it shows.
-inline constexpr int kTextStandard = 171;         // "<<Standard"
-inline constexpr int kTextExtend = 172;           // "Extend >>"
+inline constexpr int kTextStandard = 171;  // "<<Standard"
+inline constexpr int kTextExtend = 172;    // "Extend >>"
 // What the views draw: the patient header of all three pages ...
-inline constexpr int kUserData = 176;             // "User Data"
-inline constexpr int kNameLabel = 177;            // "Name :"
-inline constexpr int kGenderLabel = 178;          // "Gender : "
-inline constexpr int kAgeLabel = 179;             // "Age : "
-inline constexpr int kHeightLabel = 180;          // "Height : "
-inline constexpr int kWeightLabel = 181;          // "Weight : "
-inline constexpr int kStartDate = 187;            // "Start Date:"
-inline constexpr int kStartTime = 188;            // "Start Time : "
-inline constexpr int kEndDate = 189;              // "End Date:"
-inline constexpr int kEndTime = 190;              // "End Time : "
+inline constexpr int kUserData = 176;     // "User Data"
+inline constexpr int kNameLabel = 177;    // "Name :"
+inline constexpr int kGenderLabel = 178;  // "Gender : "
+inline constexpr int kAgeLabel = 179;     // "Age : "
+inline constexpr int kHeightLabel = 180;  // "Height : "
+inline constexpr int kWeightLabel = 181;  // "Weight : "
+inline constexpr int kStartDate = 187;    // "Start Date:"
+inline constexpr int kStartTime = 188;    // "Start Time : "
+inline constexpr int kEndDate = 189;      // "End Date:"
+inline constexpr int kEndTime = 190;      // "End Time : "
 // ... the trend's panels ...
-inline constexpr int kSpO2TrendTitle = 152;       // "SpO2       (20% per division)"
-inline constexpr int kPulseTrendTitle = 143;      // "Pulse Rate (50 BPM per division)"
-inline constexpr int kRecordDate = 150;           // "RecordDate : "
-inline constexpr int kRecordTime = 151;           // "RecordTime : "
+inline constexpr int kSpO2TrendTitle = 152;   // "SpO2       (20% per division)"
+inline constexpr int kPulseTrendTitle = 143;  // "Pulse Rate (50 BPM per division)"
+inline constexpr int kRecordDate = 150;       // "RecordDate : "
+inline constexpr int kRecordTime = 151;       // "RecordTime : "
 // ... the sample table's column headings ...
-inline constexpr int kColumnItem = 153;           // "Item"
-inline constexpr int kColumnDate = 174;           // "Date"
-inline constexpr int kColumnTime = 175;           // "Time"
+inline constexpr int kColumnItem = 153;  // "Item"
+inline constexpr int kColumnDate = 174;  // "Date"
+inline constexpr int kColumnTime = 175;  // "Time"
 // ... the analysis report's event table, definitions and summary ...
-inline constexpr int kEventData = 192;            // "Event Data"
-inline constexpr int kTotalEvents = 193;          // "Total Events."
-inline constexpr int kTimeInEvents = 194;         // "Time In Events.(Sec)"
-inline constexpr int kAvgEventDuration = 195;     // "Avg.Event Dur.(Sec)"
-inline constexpr int kEventIndex = 196;           // "Index.(1/hr)"
-inline constexpr int kAvgEventMax = 197;          // "Avg.Event Max."
-inline constexpr int kAvgEventMin = 198;          // "Avg.Event Min."
-inline constexpr int kMaxEventOffset = 199;       // "Max.Event offset."
-inline constexpr int kMaxEventTime = 200;         // "Max Time.Event.(Sec)"
-inline constexpr int kMaxValue = 201;             // "Max Dur.", the recording's highest value
-inline constexpr int kMinValue = 202;             // "Min Dur.", its lowest
-inline constexpr int kAvgValue = 203;             // "Avg Dur.", its average
-inline constexpr int kTimes = 205;                // "times"
-inline constexpr int kDesaturationDefinition = 206;  // "Desaturation Event:drop in SpO2 by at least"
-inline constexpr int kDesaturationDuration = 207;    // "% for a minimum duration of 10 seconds."
-inline constexpr int kPulseEventDefinition = 208;    // "Pulse Event Change in rate by at least"
-inline constexpr int kPulseEventDuration = 209;      // "bpm for a minimum duration of 8 seconds."
-inline constexpr int kGraphicSummary = 118;       // "Graphic Summary"
-inline constexpr int kSpO2SummaryTitle = 222;     // "SpO2       (10% per division)"
-inline constexpr int kPulseSummaryTitle = 223;    // "Pulse Rate (20 BPM per division)"
-inline constexpr int kEventStrip = 213;           // "Event", under each summary's event strip
+inline constexpr int kEventData = 192;         // "Event Data"
+inline constexpr int kTotalEvents = 193;       // "Total Events."
+inline constexpr int kTimeInEvents = 194;      // "Time In Events.(Sec)"
+inline constexpr int kAvgEventDuration = 195;  // "Avg.Event Dur.(Sec)"
+inline constexpr int kEventIndex = 196;        // "Index.(1/hr)"
+inline constexpr int kAvgEventMax = 197;       // "Avg.Event Max."
+inline constexpr int kAvgEventMin = 198;       // "Avg.Event Min."
+inline constexpr int kMaxEventOffset = 199;    // "Max.Event offset."
+inline constexpr int kMaxEventTime = 200;      // "Max Time.Event.(Sec)"
+inline constexpr int kMaxValue = 201;          // "Max Dur.", the recording's highest value
+inline constexpr int kMinValue = 202;          // "Min Dur.", its lowest
+inline constexpr int kAvgValue = 203;          // "Avg Dur.", its average
+inline constexpr int kTimes = 205;             // "times"
+inline constexpr int kDesaturationDefinition =
+    206;                                           // "Desaturation Event:drop in SpO2 by at least"
+inline constexpr int kDesaturationDuration = 207;  // "% for a minimum duration of 10 seconds."
+inline constexpr int kPulseEventDefinition = 208;  // "Pulse Event Change in rate by at least"
+inline constexpr int kPulseEventDuration = 209;    // "bpm for a minimum duration of 8 seconds."
+inline constexpr int kGraphicSummary = 118;        // "Graphic Summary"
+inline constexpr int kSpO2SummaryTitle = 222;      // "SpO2       (10% per division)"
+inline constexpr int kPulseSummaryTitle = 223;     // "Pulse Rate (20 BPM per division)"
+inline constexpr int kEventStrip = 213;            // "Event", under each summary's event strip
 // ... and the roll step refused in either view.
-inline constexpr int kRollStepRange = 59144;      // "Please input a num which is between 1 and"
+inline constexpr int kRollStepRange = 59144;  // "Please input a num which is between 1 and"
 
 }  // namespace res::str
 

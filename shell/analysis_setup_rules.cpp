@@ -35,8 +35,9 @@ LeaveAnswer CheckLeftField(int row, const std::string& text) {
   if (value <= 0) return LeaveAnswer::Nothing;
   const AnalysisRow& r = kAnalysisRows[row];
   const auto v = static_cast<unsigned>(value);
-  return v >= static_cast<unsigned>(r.min) && v <= static_cast<unsigned>(r.max) ? LeaveAnswer::Take
-                                                                                 : LeaveAnswer::Restore;
+  return v >= static_cast<unsigned>(r.min) && v <= static_cast<unsigned>(r.max)
+             ? LeaveAnswer::Take
+             : LeaveAnswer::Restore;
 }
 
 bool ChangedFieldRestores(const std::string& text) { return platform::ReadSignedField(text) == 0; }

@@ -21,8 +21,8 @@ struct AnalysisRow : recordings::settings::IntKey {
 inline constexpr int kAnalysisRowCount = 6;
 
 inline constexpr std::array<AnalysisRow, kAnalysisRowCount> kAnalysisRows{{
-    {recordings::settings::kSaturationsHigh, res::str::kSaturationRange, res::ctl::kAnalysisEdits[0],
-     res::ctl::kAnalysisSpins[0]},
+    {recordings::settings::kSaturationsHigh, res::str::kSaturationRange,
+     res::ctl::kAnalysisEdits[0], res::ctl::kAnalysisSpins[0]},
     {recordings::settings::kSaturationsLow, res::str::kSaturationRange, res::ctl::kAnalysisEdits[1],
      res::ctl::kAnalysisSpins[1]},
     {recordings::settings::kPrHigh, res::str::kPulseRateRange, res::ctl::kAnalysisEdits[2],

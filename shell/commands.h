@@ -30,8 +30,9 @@ enum class MenuRule {
 };
 
 struct Command {
-  int id;                           // the resource number (res/ids.h)
-  const char* stockName = nullptr;  // the toolkit's stock ID by its resource name, else one of our own
+  int id;  // the resource number (res/ids.h)
+  const char* stockName =
+      nullptr;  // the toolkit's stock ID by its resource name, else one of our own
   Route route = Route::kNone;
   MenuRule rule = MenuRule::kHandler;
   int toolSlot = -1;                     // place on the tool bar from the left, -1 for none
@@ -51,7 +52,11 @@ inline constexpr Command kCommands[] = {
     {.id = kNewDataCapture, .route = Route::kApp, .toolSlot = 0, .keys = {"Ctrl+N"}},
     {.id = kFileOpen, .stockName = "wxID_OPEN", .route = Route::kApp, .keys = {"Ctrl+O"}},
     {.id = kFileSave, .stockName = "wxID_SAVE", .route = Route::kView, .keys = {"Ctrl+S"}},
-    {.id = kPrint, .stockName = "wxID_PRINT", .route = Route::kView, .toolSlot = 3, .keys = {"Ctrl+P"}},
+    {.id = kPrint,
+     .stockName = "wxID_PRINT",
+     .route = Route::kView,
+     .toolSlot = 3,
+     .keys = {"Ctrl+P"}},
     {.id = kPrintPreview, .stockName = "wxID_PREVIEW", .route = Route::kView},
     {.id = kAbout, .stockName = "wxID_ABOUT", .route = Route::kApp, .toolSlot = 7},
     {.id = kExit, .route = Route::kFrame},

@@ -31,7 +31,8 @@ std::string CaseFreeFilter(const std::string& filter) {
   std::size_t start = 0;
   for (int field = 0;; ++field) {
     const std::size_t bar = filter.find('|', start);
-    const std::string part = filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    const std::string part =
+        filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
     // Fields alternate: the text shown, then its patterns.
     out += field % 2 == 1 ? CaseFreePattern(part) : part;
     if (bar == std::string::npos) return out;

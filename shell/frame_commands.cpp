@@ -2,9 +2,9 @@
 
 #include "device/link.h"
 #include "platform/messages.h"
-#include "recordings/settings.h"
 #include "recordings/analysis.h"
 #include "recordings/model.h"
+#include "recordings/settings.h"
 #include "res/ids.h"
 
 namespace app {
@@ -19,7 +19,7 @@ void FrameCommands::OnCloseData() {
 
 void FrameCommands::ShowView(views::ViewMode mode) {
   using views::ViewMode;
-  if (mode == ViewMode::Report) recordings::AnalyseRecording(state_.m_analysis);
+  if (mode == ViewMode::Report) recordings::AnalyseRecording(state_.analysis_);
   state_.CloseAllDocuments();
   recordings::g_curPage = 0;
   // The table and the report read the mode while their view is created; the
@@ -33,7 +33,8 @@ void FrameCommands::ShowView(views::ViewMode mode) {
 }
 
 void FrameCommands::OnAnalysisSetup() {
-  if (dialogs_.AnalysisSetup() == platform::IDOK && state_.m_nViewMode == views::ViewMode::Report) OnShowAnalysis();
+  if (dialogs_.AnalysisSetup() == platform::IDOK && state_.m_nViewMode == views::ViewMode::Report)
+    OnShowAnalysis();
 }
 
 void FrameCommands::OnUnitSetup() {

@@ -1,7 +1,7 @@
 #include "shell/frame_file_commands.h"
 
-#include "shell/file_commands.h"
 #include "recordings/spreadsheet/spreadsheet_export.h"
+#include "shell/file_commands.h"
 
 namespace app {
 
@@ -18,9 +18,9 @@ void FrameFileCommands::OnOpenSavedData() {
 }
 
 void FrameFileCommands::OnExportEventReport() {
-  const std::string name = PrepareEventReport(state_.m_analysis);
+  const std::string name = PrepareEventReport(state_.analysis_);
   const auto path = dialogs_.AskPath({true, "txt", name, kReportFilter});
-  ExportEventReport(path, state_.m_analysis);
+  ExportEventReport(path, state_.analysis_);
 }
 
 }  // namespace app

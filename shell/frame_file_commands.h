@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/frame_state.h"
 #include "recordings/spreadsheet/spreadsheet_progress.h"
+#include "shell/frame_state.h"
 
 namespace app {
 

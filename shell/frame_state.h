@@ -12,10 +12,10 @@ class FrameState {
  public:
   virtual ~FrameState() = default;
 
-  int m_bNoOtherId = 1;  // nonzero: "Open Other ID Data" grayed
-  int m_bNoData = 1;     // nonzero: the data commands grayed
+  int m_bNoOtherId = 1;                                 // nonzero: "Open Other ID Data" grayed
+  int m_bNoData = 1;                                    // nonzero: the data commands grayed
   views::ViewMode m_nViewMode = views::ViewMode::None;  // what the frame shows
-  recordings::AnalysisResults m_analysis;  // owns both event lists
+  recordings::AnalysisResults analysis_;                // owns both event lists
 
   // Closes every open document without asking.
   virtual void CloseAllDocuments() = 0;

@@ -8,8 +8,8 @@
 namespace app {
 
 struct MenuContext {
-  int noData = 1;     // m_bNoData
-  int noOtherId = 1;  // m_bNoOtherId
+  int noData = 1;                                    // m_bNoData
+  int noOtherId = 1;                                 // m_bNoOtherId
   views::ViewMode viewMode = views::ViewMode::None;  // m_nViewMode
   bool viewOpen = false;  // a view is active, so the view's commands have a handler
 };

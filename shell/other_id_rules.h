@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/frame_state.h"
 #include "recordings/patient_file.h"
+#include "shell/frame_state.h"
 
 namespace app {
 

@@ -19,7 +19,8 @@ void EnsurePatientFile() {
     ::close(fd);
     return;
   }
-  platform::MessageBoxId(res::str::kCannotOpenPatientFile, platform::MsgButtons::Ok, platform::MsgIcon::Information);
+  platform::MessageBoxId(res::str::kCannotOpenPatientFile, platform::MsgButtons::Ok,
+                         platform::MsgIcon::Information);
   ::mkdir(path.substr(0, path.rfind('/')).c_str(), 0777);
   const int created = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
   if (created >= 0) ::close(created);

@@ -132,7 +132,8 @@ constexpr unsigned kVSingle = text::kVCenter | text::kSingleLine;
 // Places the cells of one block in the font in use.
 class BlockPlacer {
  public:
-  BlockPlacer(const Canvas& dc, int width, const Rect& block, int line) : width_(width), block_(block) {
+  BlockPlacer(const Canvas& dc, int width, const Rect& block, int line)
+      : width_(width), block_(block) {
     const TextMetrics metrics = dc.GetTextMetrics();
     avg_ = metrics.averageCharWidth;
     line_ = line != 0 ? line : metrics.height;
@@ -174,7 +175,9 @@ void DrawPatientHeader(Canvas& dc, const HeaderGeometry& g, const HeaderFrame& f
   {
     dc.SetFont(valueFont);
     const BlockPlacer at(dc, f.width, f.patient, f.patientLine);
-    auto value = [&](const std::string& s, const HeaderCell& c) { dc.DrawText(s, at.Place(c), kVSingle); };
+    auto value = [&](const std::string& s, const HeaderCell& c) {
+      dc.DrawText(s, at.Place(c), kVSingle);
+    };
     const auto units = recordings::ToDisplayUnits(g_patient);
     value(PatientName(g_patient), g.name);
     value(GenderText(g_patient), g.gender);
@@ -186,7 +189,9 @@ void DrawPatientHeader(Canvas& dc, const HeaderGeometry& g, const HeaderFrame& f
   {
     dc.SetFont(labelFont);
     const BlockPlacer at(dc, f.width, f.dates, f.dateLine);
-    auto label = [&](const std::string& s, const HeaderCell& c) { dc.DrawText(s, at.Place(c), kVSingle); };
+    auto label = [&](const std::string& s, const HeaderCell& c) {
+      dc.DrawText(s, at.Place(c), kVSingle);
+    };
     label(Text(str::kStartDate), g.startDateLabel);
     label(Text(str::kStartTime), g.startTimeLabel);
     label(Text(str::kEndDate), g.endDateLabel);
@@ -196,7 +201,9 @@ void DrawPatientHeader(Canvas& dc, const HeaderGeometry& g, const HeaderFrame& f
   if (g_sampleCount <= 0) return;
   dc.SetFont(valueFont);
   const BlockPlacer at(dc, f.width, f.dates, f.dateLine);
-  auto value = [&](const std::string& s, const HeaderCell& c) { dc.DrawText(s, at.Place(c), kVSingle); };
+  auto value = [&](const std::string& s, const HeaderCell& c) {
+    dc.DrawText(s, at.Place(c), kVSingle);
+  };
   const auto& first = g_samples[0];
   const auto& last = g_samples[g_sampleCount - 1];
   value(g.shortDates ? ShortDate(first) : LongDate(first), g.startDate);

@@ -19,13 +19,13 @@ enum class DrawOp { FillRect, FrameRect, RaisedEdge, Line, Polyline, DrawText, T
 
 struct DrawCall {
   DrawOp op;
-  Pen pen;               // in force for every call
+  Pen pen;  // in force for every call
   Font font;
-  Rgb fill;              // FillRect
-  Rect rect;             // FillRect, FrameRect, RaisedEdge, DrawText
+  Rgb fill;                   // FillRect
+  Rect rect;                  // FillRect, FrameRect, RaisedEdge, DrawText
   std::vector<Point> points;  // Line (two), Polyline, TextOut (one)
-  std::string text;      // DrawText, TextOut
-  unsigned flags = 0;    // DrawText
+  std::string text;           // DrawText, TextOut
+  unsigned flags = 0;         // DrawText
   BackgroundMode backgroundMode;
   Rgb textColour;
   Rgb backgroundColour;

@@ -5,8 +5,8 @@
 
 #include "recordings/model.h"
 #include "recordings/settings.h"
-#include "views/header_block.h"
 #include "res/ids.h"
+#include "views/header_block.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
 
@@ -157,7 +157,8 @@ void ReportPage::DrawEventTable(Canvas& dc, const recordings::AnalysisResults& r
   };
   row = 2;
   for (const auto& t : thresholds) {
-    DrawEventCell(dc, row, 4, colA, t.prefix + Number("%d", t.limit) + Number("         %d", t.count));
+    DrawEventCell(dc, row, 4, colA,
+                  t.prefix + Number("%d", t.limit) + Number("         %d", t.count));
     DrawEventCell(dc, row, 5, colA, Text(str::kTimes));
     ++row;
   }
@@ -165,8 +166,11 @@ void ReportPage::DrawEventTable(Canvas& dc, const recordings::AnalysisResults& r
   const EventDefinitions defs = ReadEventDefinitions();
   const Rect& S = m_rcSheet;
   const Rect box{S.left + 20, m_rcDate.bottom + 179, S.right - 10, S.bottom - 10};
-  dc.DrawText(Text(str::kDesaturationDefinition) + Number(" %d", defs.desaturation) + Text(str::kDesaturationDuration), box, text::kSingleLine);
-  dc.DrawText(Text(str::kPulseEventDefinition) + Number(" %d ", defs.pulse) + Text(str::kPulseEventDuration),
+  dc.DrawText(Text(str::kDesaturationDefinition) + Number(" %d", defs.desaturation) +
+                  Text(str::kDesaturationDuration),
+              box, text::kSingleLine);
+  dc.DrawText(Text(str::kPulseEventDefinition) + Number(" %d ", defs.pulse) +
+                  Text(str::kPulseEventDuration),
               {box.left, box.top + 14, box.right, box.bottom + 14}, text::kSingleLine);
 }
 

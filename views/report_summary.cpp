@@ -109,7 +109,8 @@ void ReportPage::DrawGraphicSummary(Canvas& dc, const recordings::AnalysisResult
   dc.SetFont(m_fontReportLabel);
   dc.DrawText(Text(str::kGraphicSummary), box, text::kSingleLine);
   dc.SetFont(m_fontReportValue);
-  dc.DrawText(Text(str::kSpO2SummaryTitle), {box.left, box.top + 14, box.right, box.bottom + 14}, text::kSingleLine);
+  dc.DrawText(Text(str::kSpO2SummaryTitle), {box.left, box.top + 14, box.right, box.bottom + 14},
+              text::kSingleLine);
 
   const SummaryGeometry g = Summary();
   // A sheet too narrow for a plot column has no scale to draw the summary at.
@@ -137,7 +138,8 @@ void ReportPage::DrawGraphicSummary(Canvas& dc, const recordings::AnalysisResult
   for (int i = 0; i <= 6; ++i) {
     const int y = top + (i * g.ph) / 7;
     DrawGrid(dc, g, y);
-    if (i == 0 || i == 1 || i == 3 || i == 5) dc.TextOut({g.L, y - 5}, std::to_string(180 - 20 * i));
+    if (i == 0 || i == 1 || i == 3 || i == 5)
+      dc.TextOut({g.L, y - 5}, std::to_string(180 - 20 * i));
   }
   dc.TextOut({g.L, top + g.ph - 5}, "40");
   DrawSummaryCurve(dc, report::kPulsePen, g, [&](const recordings::SampleRecord& s) {

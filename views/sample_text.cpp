@@ -27,11 +27,11 @@ std::string TimeOfDay(const recordings::SampleRecord& s) {
   return Three("%02d:%02d:%02d", s.hour, s.minute, s.second);
 }
 
-std::string PatientName(const recordings::PatientRecord& p) {
-  return p.Name();
-}
+std::string PatientName(const recordings::PatientRecord& p) { return p.Name(); }
 
-std::string GenderText(const recordings::PatientRecord& p) { return Text(p.gender != 0 ? res::str::kFemale : res::str::kMale); }
+std::string GenderText(const recordings::PatientRecord& p) {
+  return Text(p.gender != 0 ? res::str::kFemale : res::str::kMale);
+}
 
 std::string Text(int id) { return platform::AppStrings().Get(id); }
 

@@ -2,8 +2,8 @@
 #include "views/table_layout.h"
 
 #include "recordings/model.h"
-#include "views/header_block.h"
 #include "res/ids.h"
+#include "views/header_block.h"
 #include "views/sample_text.h"
 #include "views/table_fonts.h"
 
@@ -21,9 +21,10 @@ constexpr unsigned kCentred = text::kCenter | text::kVCenter | text::kSingleLine
 }  // namespace
 
 std::optional<PageInfo> TableLayout::Draw(Canvas& canvas, const Rect& rcDraw, bool printing,
-                                          ViewMode viewMode, const recordings::AnalysisResults& results) {
+                                          ViewMode viewMode,
+                                          const recordings::AnalysisResults& results) {
   m_rcDraw = rcDraw;
-  if (viewMode == ViewMode::Report) return m_report.Draw(canvas, rcDraw, printing, results);
+  if (viewMode == ViewMode::Report) return report_.Draw(canvas, rcDraw, printing, results);
   if (viewMode != ViewMode::Table) return std::nullopt;
 
   canvas.FillRect(rcDraw, kGround);
@@ -115,12 +116,9 @@ ViewUpdate TableLayout::Wheel(ViewMode viewMode, int delta) {
 
 ViewUpdate TableLayout::KeyDown(ViewMode viewMode, TableKey key) {
   switch (key) {
-    case TableKey::PageUp:
-      return PageUp(viewMode);
-    case TableKey::PageDown:
-      return PageDown(viewMode);
-    case TableKey::Other:
-      break;
+    case TableKey::PageUp: return PageUp(viewMode);
+    case TableKey::PageDown: return PageDown(viewMode);
+    case TableKey::Other: break;
   }
   return {};
 }

@@ -53,7 +53,7 @@ class TableLayout {
   Rect m_rcTable{};
   int m_nRollStep = 1;
   int m_nPageCount = 0;
-  ReportPage m_report;  // keeps the report page's own rectangles
+  ReportPage report_;  // keeps the report page's own rectangles
 
  private:
   void DrawTableHeader(Canvas& dc);

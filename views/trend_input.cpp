@@ -80,7 +80,8 @@ ViewUpdate TrendLayout::Pick(int s, int x) {
 // Only a point exactly on a curve picks its sample; anywhere else the last
 // pick stays shown.
 ViewUpdate TrendLayout::MouseMove(int x, int y) {
-  const long long s = static_cast<long long>(m_nSamplesPerScreen) * g_curPage + x - m_rcSpO2Plot.left;
+  const long long s =
+      static_cast<long long>(m_nSamplesPerScreen) * g_curPage + x - m_rcSpO2Plot.left;
   const bool onSample = s >= 0 && s < g_sampleCount;
   if (m_rcSpO2Plot.Contains(x, y)) {
     if (!onSample) return {};
@@ -101,10 +102,8 @@ ViewUpdate TrendLayout::KeyDown(TrendKey key) {
 
   ViewUpdate update;
   switch (key) {
-    case TrendKey::PageUp:
-      return PageUp();
-    case TrendKey::PageDown:
-      return PageDown();
+    case TrendKey::PageUp: return PageUp();
+    case TrendKey::PageDown: return PageDown();
     case TrendKey::Left:
       if (m_nCursorSample > 0) {
         if (c > L) {
@@ -125,8 +124,7 @@ ViewUpdate TrendLayout::KeyDown(TrendKey key) {
         }
       }
       break;
-    case TrendKey::Other:
-      return {};
+    case TrendKey::Other: return {};
   }
   // The column's sample on the page now shown is picked as the mouse would.
   const long long s = static_cast<long long>(N) * g_curPage + c - L;

@@ -96,7 +96,8 @@ PageInfo TrendLayout::Draw(Canvas& canvas, const Rect& rcDraw, bool printing) {
 void TrendLayout::DrawTrendHeader(Canvas& dc) {
   const int W = m_rcDraw.Width(), H = m_rcDraw.Height();
   m_rcHeader = {10, 5, W - 10, H * 27 / 100 + 10};
-  const int HL = m_rcHeader.left, HT = m_rcHeader.top, HR = m_rcHeader.right, HB = m_rcHeader.bottom;
+  const int HL = m_rcHeader.left, HT = m_rcHeader.top, HR = m_rcHeader.right,
+            HB = m_rcHeader.bottom;
   dc.FillRect(m_rcHeader, trend::kHeader);
   dc.DrawRaisedEdge(m_rcHeader);
   dc.SetBackgroundMode(BackgroundMode::Transparent);
@@ -153,9 +154,17 @@ void TrendLayout::DrawSpO2Panel(Canvas& dc) {
   const int h = H * 20 / 100, E = PH * 27 / 100;
   const int T = PT + PH * 9 / 100;
 
-  const ReadOutRow row{T, T + PH * 8 / 100, PR, H,
-                       PL + 10, PL + 10 + W * 29 / 100, PL + 10 + W * 53 / 100, PL + 10 + W * 78 / 100,
-                       PL + 110 + W * 29 / 100, PL + 115 + W * 53 / 100, PL + 65 + W * 78 / 100};
+  const ReadOutRow row{T,
+                       T + PH * 8 / 100,
+                       PR,
+                       H,
+                       PL + 10,
+                       PL + 10 + W * 29 / 100,
+                       PL + 10 + W * 53 / 100,
+                       PL + 10 + W * 78 / 100,
+                       PL + 110 + W * 29 / 100,
+                       PL + 115 + W * 53 / 100,
+                       PL + 65 + W * 78 / 100};
   DrawReadOutRow(dc, row, Text(str::kSpO2TrendTitle), "SpO2 : ", {m_strDate, m_strTime, m_strSpO2});
   const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcSpO2Date = {dateLeft, T, dateLeft + 100, T + PH * 9 / 100};
@@ -169,8 +178,8 @@ void TrendLayout::DrawSpO2Panel(Canvas& dc) {
   for (int k = 0; k <= 5; ++k) {
     const int y = k == 5 ? axisY : top + k * s;
     Tick(dc, PL + 45, y, PL + 60, y);
-    dc.DrawText(std::to_string(100 - 20 * k), {PL + 10, top + k * s - 10, PL + 45, top + k * s + 10},
-                kCentred);
+    dc.DrawText(std::to_string(100 - 20 * k),
+                {PL + 10, top + k * s - 10, PL + 45, top + k * s + 10}, kCentred);
     if (k == 5) continue;
     for (int d = 20; d < N + 16; d += 20) Tick(dc, PL + 60 + d, y, PL + 64 + d, y);
   }
@@ -192,9 +201,17 @@ void TrendLayout::DrawPulsePanel(Canvas& dc) {
   const int h = H * 20 / 100, E = H * 7 / 100;
   const int T = QT + QH * 6 / 100;
 
-  const ReadOutRow row{T, H, QR, H,
-                       QL + QH * 6 / 100, QL + 10 + W * 32 / 100, QL + 10 + W * 55 / 100, QL + 10 + W * 80 / 100,
-                       QL + 110 + W * 32 / 100, QL + 115 + W * 55 / 100, QL + 45 + W * 80 / 100};
+  const ReadOutRow row{T,
+                       H,
+                       QR,
+                       H,
+                       QL + QH * 6 / 100,
+                       QL + 10 + W * 32 / 100,
+                       QL + 10 + W * 55 / 100,
+                       QL + 10 + W * 80 / 100,
+                       QL + 110 + W * 32 / 100,
+                       QL + 115 + W * 55 / 100,
+                       QL + 45 + W * 80 / 100};
   DrawReadOutRow(dc, row, Text(str::kPulseTrendTitle), "PR : ", {m_strDate, m_strTime, m_strPulse});
   const int dateLeft = row.dateLeft, timeLeft = row.timeLeft, valueLeft = row.valueLeft;
   m_rcPulseDate = {dateLeft, T, dateLeft + 100, T + 20};

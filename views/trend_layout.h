@@ -80,8 +80,8 @@ class TrendLayout {
   void DrawSpO2Curve(Canvas& dc, int left, int top, int right, int bottom);
   void DrawPulseCurve(Canvas& dc, int left, int top, int right, int bottom);
   void DrawCurve(Canvas& dc, const Pen& pen, int left, int right, bool spo2) const;
-  void DrawTimeAxis(Canvas& dc, int plotLeft, int axisY, int oddTick, int evenTick,
-                    int labelTop, int labelBottom) const;
+  void DrawTimeAxis(Canvas& dc, int plotLeft, int axisY, int oddTick, int evenTick, int labelTop,
+                    int labelBottom) const;
   static void DrawMarker(Canvas& dc, int x, int y, int down, int length);
 
   void HideMarkers();

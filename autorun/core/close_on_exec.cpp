@@ -24,7 +24,8 @@ void ForEachDescriptor(Mark mark) {
   std::vector<std::pair<int, std::filesystem::path>> open;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
     const std::string name = entry.path().filename().string();
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), open.emplace_back().first);
+    const auto [end, error] =
+        std::from_chars(name.data(), name.data() + name.size(), open.emplace_back().first);
     std::error_code linkError;
     open.back().second = std::filesystem::read_symlink(entry.path(), linkError);
     if (error != std::errc() || end != name.data() + name.size()) open.pop_back();

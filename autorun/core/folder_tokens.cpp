@@ -9,10 +9,10 @@ namespace autorun {
 
 std::string ReplaceFolderTokens(std::string_view text, const FolderTokens& tokens) {
   const std::pair<std::string_view, const std::string*> order[] = {
-      {"syspath", &tokens.syspath},     {"winpath", &tokens.winpath},
+      {"syspath", &tokens.syspath},           {"winpath", &tokens.winpath},
       {"progfilepath", &tokens.progfilepath}, {"cdrompath", &tokens.cdrompath},
-      {"mydocpath", &tokens.mydocpath}, {"favpath", &tokens.favpath},
-      {"deskpath", &tokens.deskpath},   {"progmenupath", &tokens.progmenupath},
+      {"mydocpath", &tokens.mydocpath},       {"favpath", &tokens.favpath},
+      {"deskpath", &tokens.deskpath},         {"progmenupath", &tokens.progmenupath},
   };
   std::string result(text);
   for (const auto& [token, folder] : order) result = ReplaceFirst(result, token, *folder);

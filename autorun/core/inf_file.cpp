@@ -39,7 +39,8 @@ std::string AutorunInf::Value(std::string_view key) const {
   for (const std::string& line : lines_) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    if (EqualsIgnoreCase(std::string_view(line).substr(0, equals), key)) return line.substr(equals + 1);
+    if (EqualsIgnoreCase(std::string_view(line).substr(0, equals), key))
+      return line.substr(equals + 1);
   }
   return std::string();
 }

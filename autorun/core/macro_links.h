@@ -21,7 +21,8 @@ class MacroLinks {
   // settingsProgram: the full path of what "controlpanel" starts; "" starts
   // nothing. A path that is not absolute lies in the disc's folder, which
   // the token cdrompath stands for.
-  MacroLinks(Launcher& launcher, const DesktopOpener& desktop, FolderTokens tokens, std::string settingsProgram);
+  MacroLinks(Launcher& launcher, const DesktopOpener& desktop, FolderTokens tokens,
+             std::string settingsProgram);
 
   // Decodes the URL, and when it is a macro link carries out its command.
   MacroOutcome Carry(std::string_view url);

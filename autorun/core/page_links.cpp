@@ -53,7 +53,9 @@ PageAction PageLinks::NewWindow(std::string_view url, bool userGesture) {
   return Open(written ? *written : url, url, written.has_value());
 }
 
-PageAction PageLinks::Opened(std::string_view written, std::string_view url) { return Open(written, url, true); }
+PageAction PageLinks::Opened(std::string_view written, std::string_view url) {
+  return Open(written, url, true);
+}
 
 bool PageLinks::FromDisc() const {
   const std::optional<std::string> path = FileUrlPath(committed_);

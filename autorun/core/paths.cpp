@@ -65,6 +65,8 @@ bool FileExists(std::string_view path) {
   return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-bool DirectoryExists(std::string_view path) { return std::filesystem::is_directory(StatusOf(path)); }
+bool DirectoryExists(std::string_view path) {
+  return std::filesystem::is_directory(StatusOf(path));
+}
 
 }  // namespace autorun

@@ -9,13 +9,14 @@ namespace autorun {
 namespace {
 
 constexpr std::string_view kSettingsPrograms[] = {
-    "gnome-control-center", "systemsettings",     "xfce4-settings-manager", "mate-control-center",
-    "cinnamon-settings",    "lxqt-config",        "budgie-control-center",
+    "gnome-control-center", "systemsettings", "xfce4-settings-manager", "mate-control-center",
+    "cinnamon-settings",    "lxqt-config",    "budgie-control-center",
 };
 
 // Calls visit with each absolute folder of pathEnv, in order, until it
 // returns true.
-void ForEachAbsoluteFolder(std::string_view pathEnv, const std::function<bool(std::string_view)>& visit) {
+void ForEachAbsoluteFolder(std::string_view pathEnv,
+                           const std::function<bool(std::string_view)>& visit) {
   std::size_t start = 0;
   while (start <= pathEnv.size()) {
     std::size_t end = pathEnv.find(':', start);

@@ -22,7 +22,8 @@ std::vector<std::string> ChildEnvironment() {
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view text(*entry);
     if (text.starts_with(kPathPrefix)) {
-      env.push_back(std::string(kPathPrefix) + AbsolutePathEntries(text.substr(kPathPrefix.size())));
+      env.push_back(std::string(kPathPrefix) +
+                    AbsolutePathEntries(text.substr(kPathPrefix.size())));
     } else {
       env.emplace_back(text);
     }
@@ -71,7 +72,8 @@ void SpawnLauncher::Start(const std::vector<std::string>& argv) {
   const std::vector<char*> envp = Pointers(env);
   const SpawnActions actions;
   pid_t pid = 0;
-  if (::posix_spawn(&pid, argp[0], actions.get(), nullptr, argp.data(), envp.data()) == 0) children_.push_back(pid);
+  if (::posix_spawn(&pid, argp[0], actions.get(), nullptr, argp.data(), envp.data()) == 0)
+    children_.push_back(pid);
 }
 
 }  // namespace autorun

@@ -43,7 +43,8 @@ StartSettings ReadStartSettings(const AutorunInf& inf, std::string_view rootDir)
   if (Trim(window.caption).empty()) window.caption = kDefaultCaption;
 
   const std::string icon = Trim(inf.Value("icon"));
-  if (icon.find(kIconName) != std::string::npos) window.iconFile = std::string(rootDir) + "/" + ToSlashes(icon);
+  if (icon.find(kIconName) != std::string::npos)
+    window.iconFile = std::string(rootDir) + "/" + ToSlashes(icon);
 
   // A width that does not convert leaves the height alone too.
   window.clientWidth = TryStrToInt(inf.Value("width"));

@@ -50,7 +50,8 @@ int LastPos(std::string_view sub, std::string_view text, bool ignoreCase) {
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-std::string ReplaceFirst(std::string_view text, std::string_view token, std::string_view replacement) {
+std::string ReplaceFirst(std::string_view text, std::string_view token,
+                         std::string_view replacement) {
   std::string result(text);
   if (token.empty()) return result;
   const std::size_t at = result.find(token);

@@ -25,6 +25,7 @@ int PosFrom(std::string_view sub, std::string_view text, int from, bool ignoreCa
 int LastPos(std::string_view sub, std::string_view text, bool ignoreCase);
 
 // Replaces the first occurrence of token (case-sensitive) with replacement.
-std::string ReplaceFirst(std::string_view text, std::string_view token, std::string_view replacement);
+std::string ReplaceFirst(std::string_view text, std::string_view token,
+                         std::string_view replacement);
 
 }  // namespace autorun

@@ -15,12 +15,13 @@ constexpr std::string_view kFileScheme = "file://";
 
 // Ports that browsers never connect to, whatever the page asks (the
 // browser here refuses port 0 as well).
-constexpr auto kBlockedPorts = std::to_array<int>({
-    0,    1,    7,    9,    11,   13,   15,   17,   19,   20,   21,   22,   23,   25,   37,   42,   43,
-    53,   69,   77,   79,   87,   95,   101,  102,  103,  104,  109,  110,  111,  113,  115,  117,  119,
-    123,  135,  137,  139,  143,  161,  179,  389,  427,  465,  512,  513,  514,  515,  526,  530,  531,
-    532,  540,  548,  554,  556,  563,  587,  601,  636,  989,  990,  993,  995,  1719, 1720, 1723, 2049,
-    3659, 4045, 4190, 5060, 5061, 6000, 6566, 6665, 6666, 6667, 6668, 6669, 6679, 6697, 10080});
+constexpr auto kBlockedPorts = std::to_array<int>(
+    {0,    1,    7,    9,    11,   13,   15,   17,   19,   20,   21,   22,   23,   25,
+     37,   42,   43,   53,   69,   77,   79,   87,   95,   101,  102,  103,  104,  109,
+     110,  111,  113,  115,  117,  119,  123,  135,  137,  139,  143,  161,  179,  389,
+     427,  465,  512,  513,  514,  515,  526,  530,  531,  532,  540,  548,  554,  556,
+     563,  587,  601,  636,  989,  990,  993,  995,  1719, 1720, 1723, 2049, 3659, 4045,
+     4190, 5060, 5061, 6000, 6566, 6665, 6666, 6667, 6668, 6669, 6679, 6697, 10080});
 static_assert(std::is_sorted(kBlockedPorts.begin(), kBlockedPorts.end()));
 
 bool IsSchemeChar(char c, bool first) {
@@ -33,7 +34,8 @@ bool IsSchemeChar(char c, bool first) {
 std::string DecodeEscapes(std::string_view text) {
   std::string result;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && text.size() - i >= 3 && HexDigitValue(text[i + 1]) >= 0 && HexDigitValue(text[i + 2]) >= 0) {
+    if (text[i] == '%' && text.size() - i >= 3 && HexDigitValue(text[i + 1]) >= 0 &&
+        HexDigitValue(text[i + 2]) >= 0) {
       result += HexPairToChar(text[i + 1], text[i + 2]);
       i += 2;
     } else {
@@ -53,11 +55,13 @@ std::optional<int> PortOf(std::string_view url) {
   if (at != std::string_view::npos) authority.remove_prefix(at + 1);
   const std::size_t colon = authority.rfind(':');
   const std::size_t bracket = authority.rfind(']');
-  if (colon == std::string_view::npos || (bracket != std::string_view::npos && bracket > colon)) return std::nullopt;
+  if (colon == std::string_view::npos || (bracket != std::string_view::npos && bracket > colon))
+    return std::nullopt;
   const std::string_view digits = authority.substr(colon + 1);
   int port = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    return std::nullopt;
   return port;
 }
 

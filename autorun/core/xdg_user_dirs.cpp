@@ -14,7 +14,8 @@ std::string ConfigFile(const UserEnvironment& env) {
 
 // A value as the file writes it: "$HOME/Documents" or "/abs/path", in quotes.
 std::string ExpandValue(std::string value, const std::string& home) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   constexpr std::string_view kHome = "$HOME";
   if (value.starts_with(kHome)) {
     if (home.empty()) return std::string();

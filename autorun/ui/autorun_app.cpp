@@ -11,14 +11,14 @@
 
 #include "autorun/core/close_on_exec.h"
 #include "autorun/core/folder_tokens.h"
-#include "autorun/ui/form1.h"
-#include "autorun/ui/form_autorun.h"
-#include "autorun/ui/information_box.h"
 #include "autorun/core/macro_links.h"
 #include "autorun/core/paths.h"
 #include "autorun/core/program_search.h"
-#include "autorun/ui/single_instance.h"
 #include "autorun/core/spawn_launcher.h"
+#include "autorun/ui/form1.h"
+#include "autorun/ui/form_autorun.h"
+#include "autorun/ui/information_box.h"
+#include "autorun/ui/single_instance.h"
 #include "autorun/ui/wx_text.h"
 
 namespace autorun {
@@ -39,7 +39,8 @@ bool AutorunApp::OnInit() {
   wxInitAllImageHandlers();
 
   // The copy is named after its program file as it was started.
-  instance_ = std::make_unique<SingleInstance>(wxFileName(argv[0]).GetFullName(), SingleInstance::RuntimeFolder());
+  instance_ = std::make_unique<SingleInstance>(wxFileName(argv[0]).GetFullName(),
+                                               SingleInstance::RuntimeFolder());
   const bool second = instance_->IsAnotherRunning();
 
   const std::string rootDir = GetRootDir(FromWx(wxStandardPaths::Get().GetExecutablePath()));
@@ -50,7 +51,8 @@ bool AutorunApp::OnInit() {
                                          LinuxFolderTokens(rootDir, UserEnvironment::FromProcess()),
                                          FindSettingsProgram(pathEnv));
   // A second copy ends at once, so it shows no message either.
-  TFormAutorun::ShowMessageFn showMessage = [second](const wxString& text, const wxString& caption) {
+  TFormAutorun::ShowMessageFn showMessage = [second](const wxString& text,
+                                                     const wxString& caption) {
     if (!second) ShowInformationBox(text, caption);
   };
   auto* form = new TFormAutorun(rootDir, *macros_, *desktop_, showMessage);

@@ -26,7 +26,8 @@ struct BrowserCallbacks {
   // kind: "click" (a link was clicked), "followed" (the clicked link is
   // followed) or "open" (window.open); written: the address as the page
   // writes it; url: as the browser resolves it.
-  std::function<void(const std::string& kind, const std::string& written, const std::string& url)> pageMessage;
+  std::function<void(const std::string& kind, const std::string& written, const std::string& url)>
+      pageMessage;
   // Called while WebKit waits for the answer: load nothing from here.
   // userGesture: a user's action asked for it, not a script on its own.
   std::function<void(const std::string& url, bool userGesture)> newWindow;
@@ -45,8 +46,8 @@ class BrowserHooks {
   const BrowserCallbacks& callbacks() const { return callbacks_; }
 
  private:
-  void* view_;      // the WebKitWebView
-  void* content_;   // its WebKitUserContentManager
+  void* view_;     // the WebKitWebView
+  void* content_;  // its WebKitUserContentManager
   std::vector<unsigned long> viewHandlers_;
   unsigned long messageHandler_ = 0;
   BrowserCallbacks callbacks_;

@@ -112,7 +112,8 @@ void TFormAutorun::ApplyWindowSetup(const WindowSetup& setup) {
   if (setup.clientHeight) SetClientSize(GetClientSize().x, std::max(0, *setup.clientHeight));
 
   if (!setup.scrollBars) {
-    DP->AddUserScript("document.documentElement.style.overflow = 'hidden';", wxWEBVIEW_INJECT_AT_DOCUMENT_END);
+    DP->AddUserScript("document.documentElement.style.overflow = 'hidden';",
+                      wxWEBVIEW_INJECT_AT_DOCUMENT_END);
   }
 
   if (setup.maximised) Maximize();

@@ -30,7 +30,8 @@ class TFormAutorun : public wxFrame {
 
   // Reads "autorun.inf" of rootDir and sets the window up by it (FormCreate);
   // the window is not shown yet.
-  TFormAutorun(std::string rootDir, MacroLinks& macros, const DesktopOpener& desktop, ShowMessageFn showMessage);
+  TFormAutorun(std::string rootDir, MacroLinks& macros, const DesktopOpener& desktop,
+               ShowMessageFn showMessage);
   ~TFormAutorun() override;
 
   // Shows the window and then runs FormShow.

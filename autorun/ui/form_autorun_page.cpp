@@ -32,15 +32,16 @@ void TFormAutorun::CreateBrowser() {
     DPNewWindow(FromWx(event.GetURL()), event.GetNavigationAction() == wxWEBVIEW_NAV_ACTION_USER);
   });
   BrowserCallbacks callbacks;
-  callbacks.pageMessage = [this](const std::string& kind, const std::string& written, const std::string& url) {
-    DPPageMessage(kind, written, url);
-  };
+  callbacks.pageMessage = [this](const std::string& kind, const std::string& written,
+                                 const std::string& url) { DPPageMessage(kind, written, url); };
   // WebKit waits for the answer to window.open: the address is taken up
   // once it is done.
   callbacks.newWindow = [this](const std::string& url, bool userGesture) {
     CallAfter([this, url, userGesture] { DPNewWindow(url, userGesture); });
   };
-  callbacks.mainFrameFailed = [this](const std::string& url, bool cancelled) { DPNavigateError(url, cancelled); };
+  callbacks.mainFrameFailed = [this](const std::string& url, bool cancelled) {
+    DPNavigateError(url, cancelled);
+  };
   callbacks.cannotShow = [this](const std::string& url) { return links_.CannotShow(url); };
   hooks_ = std::make_unique<BrowserHooks>(*DP, std::move(callbacks));
 }
@@ -54,7 +55,8 @@ void TFormAutorun::DPNavigated(wxWebViewEvent& event) {
   event.Skip();
 }
 
-void TFormAutorun::DPPageMessage(const std::string& kind, const std::string& written, const std::string& url) {
+void TFormAutorun::DPPageMessage(const std::string& kind, const std::string& written,
+                                 const std::string& url) {
   if (kind == "click") {
     links_.Clicked(written, url);
   } else if (kind == "followed") {

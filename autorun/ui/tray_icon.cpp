@@ -10,12 +10,17 @@ namespace autorun {
 
 AutorunTrayIcon::AutorunTrayIcon(TFormAutorun& form) : form_(form) {
   Bind(wxEVT_TASKBAR_LEFT_DOWN, [this](wxTaskBarIconEvent&) { form_.TrayClick(); });
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { form_.Minimize1Click(); }, ID_Minimize1);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { form_.Show1Click(); }, ID_Show1);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { form_.Close1Click(); }, ID_Close1);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { form_.Minimize1Click(); }, ID_Minimize1);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { form_.Show1Click(); }, ID_Show1);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { form_.Close1Click(); }, ID_Close1);
 }
 
-bool AutorunTrayIcon::ShowWithHint(const wxString& hint) { return SetIcon(wxIcon(kTrayIconXpm), hint); }
+bool AutorunTrayIcon::ShowWithHint(const wxString& hint) {
+  return SetIcon(wxIcon(kTrayIconXpm), hint);
+}
 
 wxMenu* AutorunTrayIcon::CreatePopupMenu() {
   auto* menu = new wxMenu;

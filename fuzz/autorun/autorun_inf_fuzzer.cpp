@@ -15,9 +15,9 @@
 namespace {
 
 // Every key the start menu reads.
-constexpr std::string_view kKeys[] = {"bridge", "task",    "title",   "icon",   "width",
+constexpr std::string_view kKeys[] = {"bridge", "task",      "title",  "icon",   "width",
                                       "height", "winscroll", "border", "winmax", "staytop",
-                                      "center", "top",     "left",    "html"};
+                                      "center", "top",       "left",   "html"};
 
 void CheckNumber(std::string_view text) {
   const auto value = autorun::TryStrToInt(text);
@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckNumber(bytes);
 
   // Every file the settings name lies on the disc.
-  const auto onDisc = [](const std::string& path) { return path.starts_with("/nonexistent-disc/"); };
+  const auto onDisc = [](const std::string& path) {
+    return path.starts_with("/nonexistent-disc/");
+  };
   const autorun::StartSettings settings = autorun::ReadStartSettings(inf, "/nonexistent-disc");
   const autorun::WindowSetup& window = settings.window;
   if (settings.bridgeFile) {

@@ -39,11 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   parser.SetListener(&counter);
   for (std::size_t i = 1; i < size; ++i) {
     parser.ParseByte(data[i]);
-    if (parser.m_nFramePos < 0 ||
-        parser.m_nFramePos >= static_cast<int>(device::kFrameBufSize))
+    if (parser.m_nFramePos < 0 || parser.m_nFramePos >= static_cast<int>(device::kFrameBufSize))
       __builtin_trap();
   }
-  if (parser.m_nFramesReceived != counter.frames) __builtin_trap();
+  if (parser.nFramesReceived_ != counter.frames) __builtin_trap();
   std::size_t stored = 0;
   for (int i = 0; i < recordings::kIdSlots; ++i) {
     stored += static_cast<std::size_t>(recordings::g_idSampleCount[i]);

@@ -19,19 +19,24 @@ namespace {
 namespace settings = recordings::settings;
 
 // The keys of the program's settings, and one in another spelling.
-constexpr const char* kKeys[] = {
-    settings::kSaturationsHigh.key, settings::kSaturationsLow.key, settings::kPrHigh.key,
-    settings::kPrLow.key,           settings::kDesaturationsEvent.key, settings::kPulseEvent.key,
-    settings::kUnitSetup.key,       settings::kDefaultCom.key,     settings::kPort.key,
-    "prlow"};
+constexpr const char* kKeys[] = {settings::kSaturationsHigh.key,
+                                 settings::kSaturationsLow.key,
+                                 settings::kPrHigh.key,
+                                 settings::kPrLow.key,
+                                 settings::kDesaturationsEvent.key,
+                                 settings::kPulseEvent.key,
+                                 settings::kUnitSetup.key,
+                                 settings::kDefaultCom.key,
+                                 settings::kPort.key,
+                                 "prlow"};
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 // Values the dialogs and the capture write, and a few that look like more
 // than a value. None has blanks at either end or quotes around it, which a
 // read takes off.
-constexpr const char* kValues[] = {"0",       "65",      "-1", "2147483647", "-2147483648", "ttyUSB0",
-                                   "",        "a=b",     "[setup]", ";x",   "x y",         "\xC3\xA9",
-                                   "'a",      "\"",      "COM3", "100"};
+constexpr const char* kValues[] = {"0",  "65",  "-1",      "2147483647", "-2147483648", "ttyUSB0",
+                                   "",   "a=b", "[setup]", ";x",         "x y",         "\xC3\xA9",
+                                   "'a", "\"",  "COM3",    "100"};
 
 constexpr const char* kSection = platform::kSettingsSection;
 constexpr const char* kOther = "other";
@@ -46,8 +51,8 @@ std::string ReadString(const std::string& file, const char* section, const char*
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static const fuzzing::ScratchFolder folder;
-  const std::string file =
-      folder.Hold("settings.ini", std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  const std::string file = folder.Hold(
+      "settings.ini", std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   const std::size_t chosen = (data[0] & 0x0F) % kKeyCount;
   const char* key = kKeys[chosen];
   const std::string value = kValues[data[0] >> 4];

@@ -17,10 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (id < 0 || id > 65535) __builtin_trap();
     again += std::to_string(id) + '\t';
     for (const char c : value) {
-      if (c == '\n') again += "\\n";
-      else if (c == '\t') again += "\\t";
-      else if (c == '\\') again += "\\\\";
-      else again += c;
+      if (c == '\n')
+        again += "\\n";
+      else if (c == '\t')
+        again += "\\t";
+      else if (c == '\\')
+        again += "\\\\";
+      else
+        again += c;
     }
     // CR LF: a text may itself end in CR, which only the line's own CR protects.
     again += "\r\n";

@@ -19,8 +19,7 @@ DispatchPtr ClassRegistry::Create(std::string_view progId) const {
   return it == factories_.end() ? nullptr : it->second();
 }
 
-ScopedAutomation::ScopedAutomation(const ClassRegistry& classes)
-    : previous_(CurrentRegistry()) {
+ScopedAutomation::ScopedAutomation(const ClassRegistry& classes) : previous_(CurrentRegistry()) {
   CurrentRegistry() = &classes;
 }
 

@@ -18,14 +18,14 @@ using DispId = std::int32_t;
 using HResult = std::uint32_t;
 
 inline constexpr HResult kOk = 0;
-inline constexpr HResult kFail = 0x80004005;                   // E_FAIL
-inline constexpr HResult kMemberNotFound = 0x80020003;         // DISP_E_MEMBERNOTFOUND
-inline constexpr HResult kParamNotFound = 0x80020004;          // DISP_E_PARAMNOTFOUND
-inline constexpr HResult kTypeMismatch = 0x80020005;           // DISP_E_TYPEMISMATCH
-inline constexpr HResult kException = 0x80020009;              // DISP_E_EXCEPTION
-inline constexpr HResult kBadIndex = 0x8002000B;               // DISP_E_BADINDEX
-inline constexpr HResult kBadParamCount = 0x8002000E;          // DISP_E_BADPARAMCOUNT
-inline constexpr HResult kDisconnected = 0x80010108;           // RPC_E_DISCONNECTED
+inline constexpr HResult kFail = 0x80004005;            // E_FAIL
+inline constexpr HResult kMemberNotFound = 0x80020003;  // DISP_E_MEMBERNOTFOUND
+inline constexpr HResult kParamNotFound = 0x80020004;   // DISP_E_PARAMNOTFOUND
+inline constexpr HResult kTypeMismatch = 0x80020005;    // DISP_E_TYPEMISMATCH
+inline constexpr HResult kException = 0x80020009;       // DISP_E_EXCEPTION
+inline constexpr HResult kBadIndex = 0x8002000B;        // DISP_E_BADINDEX
+inline constexpr HResult kBadParamCount = 0x8002000E;   // DISP_E_BADPARAMCOUNT
+inline constexpr HResult kDisconnected = 0x80010108;    // RPC_E_DISCONNECTED
 
 enum class InvokeKind : std::uint16_t { Method = 1, PropertyGet = 2, PropertyPut = 4 };
 

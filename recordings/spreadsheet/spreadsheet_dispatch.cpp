@@ -58,10 +58,10 @@ CallResult Worksheet::SaveAs(std::string_view fileName, const Variant& fileForma
                              const Variant& readOnlyRecommended, const Variant& createBackup,
                              const Variant& addToMru, const Variant& textCodepage,
                              const Variant& textVisualLayout, const Variant& local) const {
-  return InvokeHelper(dispid::kSaveAs, InvokeKind::Method, VarType::Empty, nullptr,
-                      {Variant::Text(fileName), fileFormat, password, writeResPassword,
-                       readOnlyRecommended, createBackup, addToMru, textCodepage,
-                       textVisualLayout, local});
+  return InvokeHelper(
+      dispid::kSaveAs, InvokeKind::Method, VarType::Empty, nullptr,
+      {Variant::Text(fileName), fileFormat, password, writeResPassword, readOnlyRecommended,
+       createBackup, addToMru, textCodepage, textVisualLayout, local});
 }
 
 CallResult Range::SetColumnWidth(const Variant& width) const {

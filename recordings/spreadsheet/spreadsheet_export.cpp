@@ -5,9 +5,9 @@
 
 #include "platform/messages.h"
 #include "recordings/patient_block.h"
-#include "recordings/text_format.h"
 #include "recordings/spreadsheet/spreadsheet_dispatch.h"
 #include "recordings/spreadsheet/spreadsheet_dispids.h"
+#include "recordings/text_format.h"
 #include "res/ids.h"
 
 namespace recordings {
@@ -136,7 +136,7 @@ class SampleTexts {
 
 CallResult WritePatientRows(CellWriter& cells, const PatientRecord& patient) {
   const PatientBlockValues block = MakePatientBlock(patient);
-  const std::string values[] = {block.id, block.name, block.gender,
+  const std::string values[] = {block.id,  block.name,   block.gender,
                                 block.age, block.height, block.weight};
   CallResult result;
   for (int c = 0; c < 6 && result.ok(); ++c) result = cells.Put(1, c + 1, kPatientHeadings[c]);

@@ -80,17 +80,17 @@ void DirectoryEntry(xls::ByteBuffer& out, std::string_view name, std::uint8_t ty
 void BuildHeader(xls::ByteBuffer& out, const Layout& layout) {
   static constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   out.Bytes(kSignature, sizeof kSignature);
-  out.Zeros(16);       // class ID
-  out.U16(0x003E);     // minor version
-  out.U16(0x0003);     // major version: 512-byte sectors
-  out.U16(0xFFFE);     // little-endian
-  out.U16(9);          // sector size 2^9
-  out.U16(6);          // mini sector size 2^6
+  out.Zeros(16);    // class ID
+  out.U16(0x003E);  // minor version
+  out.U16(0x0003);  // major version: 512-byte sectors
+  out.U16(0xFFFE);  // little-endian
+  out.U16(9);       // sector size 2^9
+  out.U16(6);       // mini sector size 2^6
   out.Zeros(6);
-  out.U32(0);          // directory sectors: always 0 in version 3
+  out.U32(0);  // directory sectors: always 0 in version 3
   out.U32(static_cast<std::uint32_t>(layout.fatSectors));
   out.U32(layout.DirSector());
-  out.U32(0);          // transaction signature
+  out.U32(0);  // transaction signature
   out.U32(static_cast<std::uint32_t>(kMiniStreamCutoff));
   out.U32(kEndOfChain);  // no mini FAT
   out.U32(0);

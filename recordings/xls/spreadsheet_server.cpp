@@ -129,11 +129,8 @@ class RangeObject : public WorkbookPart {
       case VarType::I4:
         book_->EnterNumber(sheet, *row - 1, *column - 1, value.intVal);
         return automation::kOk;
-      case VarType::Empty:
-        sheet.ClearCell(*row - 1, *column - 1);
-        return automation::kOk;
-      default:
-        return automation::kTypeMismatch;
+      case VarType::Empty: sheet.ClearCell(*row - 1, *column - 1); return automation::kOk;
+      default: return automation::kTypeMismatch;
     }
   }
 
@@ -246,10 +243,8 @@ class ApplicationObject : public ServerObject {
   HResult Call(DispId member, InvokeKind kind, Args args, Variant* result,
                ExceptionInfo*) override {
     switch (member) {
-      case dispid::kVisible:
-        return PutFlag(kind, args, state_->visible);
-      case dispid::kUserControl:
-        return PutFlag(kind, args, state_->userControl);
+      case dispid::kVisible: return PutFlag(kind, args, state_->visible);
+      case dispid::kUserControl: return PutFlag(kind, args, state_->userControl);
       case dispid::kWorkbooks:
         return GetObject(kind, args, result, std::make_shared<WorkbooksObject>(state_));
       case dispid::kQuit:
@@ -258,8 +253,7 @@ class ApplicationObject : public ServerObject {
         state_->workbooks.clear();
         state_->quit = true;
         return automation::kOk;
-      default:
-        return automation::kMemberNotFound;
+      default: return automation::kMemberNotFound;
     }
   }
 
@@ -277,9 +271,8 @@ class ApplicationObject : public ServerObject {
 }  // namespace
 
 void RegisterSpreadsheetServer(automation::ClassRegistry& classes) {
-  classes.Register(kProgId, [] {
-    return std::make_shared<ApplicationObject>(std::make_shared<ServerState>());
-  });
+  classes.Register(
+      kProgId, [] { return std::make_shared<ApplicationObject>(std::make_shared<ServerState>()); });
 }
 
 }  // namespace spreadsheet

@@ -50,10 +50,10 @@ constexpr std::uint16_t kBiff8 = 0x0600;
 constexpr std::uint16_t kGlobalsSubstream = 0x0005;
 constexpr std::uint16_t kSheetSubstream = 0x0010;
 constexpr std::uint16_t kCodePageUtf16 = 1200;
-constexpr std::uint16_t kCellXf = 15;             // the first cell format after the 15 styles
+constexpr std::uint16_t kCellXf = 15;  // the first cell format after the 15 styles
 constexpr std::uint16_t kDefaultRowTwips = 0x00FF;
 constexpr std::size_t kRowRecordSize = 20;
-constexpr std::uint8_t kHighByte = 0x01;          // string flag: two bytes per character
+constexpr std::uint8_t kHighByte = 0x01;  // string flag: two bytes per character
 
 class Records {
  public:
@@ -88,10 +88,10 @@ void WriteBof(Records& r, std::uint16_t substream) {
   std::uint8_t* b = r.Fixed(kBof, 16);
   platform::StoreLe16(b, kBiff8);
   platform::StoreLe16(b + 2, substream);
-  platform::StoreLe16(b + 4, 0x0DBB);  // build
-  platform::StoreLe16(b + 6, 0x07CC);  // year
-  platform::StoreLe32(b + 8, 0);       // file history
-  platform::StoreLe32(b + 12, kBiff8); // lowest version that can read the file
+  platform::StoreLe16(b + 4, 0x0DBB);   // build
+  platform::StoreLe16(b + 6, 0x07CC);   // year
+  platform::StoreLe32(b + 8, 0);        // file history
+  platform::StoreLe32(b + 12, kBiff8);  // lowest version that can read the file
 }
 
 void WriteEof(Records& r) { r.Fixed(kEof, 0); }
@@ -130,16 +130,16 @@ void WriteFonts(Records& r, std::vector<std::uint16_t>& units) {
 
 void WriteXf(Records& r, bool style, std::uint8_t usedAttributes) {
   std::uint8_t* b = r.Fixed(kXf, 20);
-  platform::StoreLe16(b, 0);                           // font
-  platform::StoreLe16(b + 2, 0);                       // format "General"
-  platform::StoreLe16(b + 4, style ? 0xFFF5 : 0x0001); // locked; a style has no parent
-  b[6] = 0x20;                                         // aligned at the bottom
+  platform::StoreLe16(b, 0);                            // font
+  platform::StoreLe16(b + 2, 0);                        // format "General"
+  platform::StoreLe16(b + 4, style ? 0xFFF5 : 0x0001);  // locked; a style has no parent
+  b[6] = 0x20;                                          // aligned at the bottom
   b[7] = 0;
   b[8] = 0;
   b[9] = usedAttributes;
-  platform::StoreLe32(b + 10, 0);                      // no borders
+  platform::StoreLe32(b + 10, 0);  // no borders
   platform::StoreLe32(b + 14, 0);
-  platform::StoreLe16(b + 18, 0x20C0);                 // default pattern colours
+  platform::StoreLe16(b + 18, 0x20C0);  // default pattern colours
 }
 
 void WriteFormats(Records& r) {
@@ -220,15 +220,15 @@ std::vector<std::size_t> WriteGlobals(Records& r, const WorkbookData& book) {
   WriteBof(r, kGlobalsSubstream);
   platform::StoreLe16(r.Fixed(kCodePage, 2), kCodePageUtf16);
   std::uint8_t* w = r.Fixed(kWindow1, 18);
-  platform::StoreLe16(w, 0);         // position and size in twips
+  platform::StoreLe16(w, 0);  // position and size in twips
   platform::StoreLe16(w + 2, 0);
   platform::StoreLe16(w + 4, 0x4000);
   platform::StoreLe16(w + 6, 0x2000);
-  platform::StoreLe16(w + 8, 0x0038);  // horizontal and vertical scroll bars, sheet tabs
-  platform::StoreLe16(w + 10, 0);      // active sheet
-  platform::StoreLe16(w + 12, 0);      // first visible tab
-  platform::StoreLe16(w + 14, 1);      // selected sheets
-  platform::StoreLe16(w + 16, 0x0258); // tab bar width ratio
+  platform::StoreLe16(w + 8, 0x0038);             // horizontal and vertical scroll bars, sheet tabs
+  platform::StoreLe16(w + 10, 0);                 // active sheet
+  platform::StoreLe16(w + 12, 0);                 // first visible tab
+  platform::StoreLe16(w + 14, 1);                 // selected sheets
+  platform::StoreLe16(w + 16, 0x0258);            // tab bar width ratio
   platform::StoreLe16(r.Fixed(kDateMode, 2), 0);  // dates count from 1900
   WriteFonts(r, units);
   WriteFormats(r);
@@ -335,7 +335,8 @@ void WriteSheet(Records& r, const SheetData& sheet, bool selected) {
   RowReader rows(sheet);
   const bool empty = rows.EndRow() == 0;
   const std::size_t firstRow = static_cast<std::size_t>(rows.FirstRow());
-  const std::size_t lastRow = static_cast<std::size_t>(rows.EndRow());  // one past the last used row
+  const std::size_t lastRow =
+      static_cast<std::size_t>(rows.EndRow());           // one past the last used row
   const std::size_t blocks = rows.UsedBlocks().count();  // one DBCELL each
   const auto firstColumn = static_cast<std::uint16_t>(rows.FirstColumn());
   const auto lastColumn = static_cast<std::uint16_t>(rows.EndColumn());  // one past
@@ -376,8 +377,8 @@ void WriteSheet(Records& r, const SheetData& sheet, bool selected) {
   // Grid lines, headings, zeros, outline symbols, default grid colour; the
   // first sheet is also the selected and shown one.
   platform::StoreLe16(w, selected ? 0x06B6 : 0x00B6);
-  platform::StoreLe16(w + 2, 0);   // top row
-  platform::StoreLe16(w + 4, 0);   // left column
+  platform::StoreLe16(w + 2, 0);     // top row
+  platform::StoreLe16(w + 4, 0);     // left column
   platform::StoreLe16(w + 6, 0x40);  // heading colour: automatic
   std::memset(w + 8, 0, 10);
   WriteEof(r);

@@ -19,28 +19,29 @@ using namespace std::chrono_literals;
 class ArrivalCounter {
  public:
   void Arrived() {
-    std::lock_guard lock(m_mutex);
-    ++m_count;
-    m_changed.notify_all();
+    std::lock_guard lock(mutex_);
+    ++count_;
+    changed_.notify_all();
   }
   int WaitForAtLeast(int n) {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait_for(lock, 5s, [&] { return m_count >= n; });
-    return m_count;
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, 5s, [&] { return count_ >= n; });
+    return count_;
   }
 
  private:
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  int m_count = 0;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 0;
 };
 
 // Asks the kernel to announce a device again, as if it had just arrived.
 bool Announce(const char* action, const char* device = "/sys/class/tty/ttyS0") {
-  platform::UniqueFd uevent(::open((std::string(device) + "/uevent").c_str(), O_WRONLY | O_CLOEXEC));
+  platform::UniqueFd uevent(
+      ::open((std::string(device) + "/uevent").c_str(), O_WRONLY | O_CLOEXEC));
   const std::string text = action;
-  return uevent && ::write(uevent.get(), text.data(), text.size()) ==
-                       static_cast<ssize_t>(text.size());
+  return uevent &&
+         ::write(uevent.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
 TEST(ArrivalMonitor, StartsListeningAndStopsWithoutAnEvent) {

@@ -18,30 +18,31 @@ namespace fs = std::filesystem;
 class BluezStorage : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_root = fs::temp_directory_path() /
-             ("bluez-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_root);
-    fs::create_directories(m_root);
+    root_ = fs::temp_directory_path() /
+            ("bluez-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
   }
-  void TearDown() override { fs::remove_all(m_root); }
+  void TearDown() override { fs::remove_all(root_); }
 
   void Store(const std::string& adapter, const std::string& device, const std::string& info) {
-    fs::create_directories(m_root / adapter / device);
-    std::ofstream(m_root / adapter / device / "info") << info;
+    fs::create_directories(root_ / adapter / device);
+    std::ofstream(root_ / adapter / device / "info") << info;
   }
 
-  fs::path m_root;
+  fs::path root_;
 };
 
 TEST_F(BluezStorage, ListsPairedDevicesOnlyWithTheirNames) {
   Store("00:1A:7D:DA:71:13", "00:11:22:33:44:55",
         "[General]\nName=SpO2 Oximeter\nClass=0x001f00\n\n[LinkKey]\nKey=0123\nType=4\n");
   Store("00:1A:7D:DA:71:13", "66:77:88:99:AA:BB", "[General]\nName=Headset\n");  // seen, not paired
-  Store("00:1A:7D:DA:71:13", "CC:DD:EE:FF:00:11", "[General]\r\nName=LE Oximeter\r\n[LongTermKey]\r\n");
+  Store("00:1A:7D:DA:71:13", "CC:DD:EE:FF:00:11",
+        "[General]\r\nName=LE Oximeter\r\n[LongTermKey]\r\n");
   Store("00:1A:7D:DA:71:13", "cache", "[General]\nName=not a device\n[LinkKey]\n");
   Store("settings", "00:11:22:33:44:66", "[LinkKey]\n");  // not under an adapter
-  std::vector<Device> paired = PairedDevices(m_root);
+  std::vector<Device> paired = PairedDevices(root_);
   std::sort(paired.begin(), paired.end(),
             [](const Device& a, const Device& b) { return a.address < b.address; });
   ASSERT_EQ(paired.size(), 2u);
@@ -55,7 +56,7 @@ TEST_F(BluezStorage, ListsPairedDevicesOnlyWithTheirNames) {
 TEST_F(BluezStorage, APairingKnownToTwoAdaptersIsListedOnce) {
   Store("00:1A:7D:DA:71:13", "00:11:22:33:44:55", "[General]\nName=A\n[LinkKey]\n");
   Store("00:1A:7D:DA:71:14", "00:11:22:33:44:55", "[General]\nName=A\n[LinkKey]\n");
-  EXPECT_EQ(PairedDevices(m_root).size(), 1u);
+  EXPECT_EQ(PairedDevices(root_).size(), 1u);
 }
 
 TEST(BluezStorageMissing, GivesNoDevices) {
@@ -76,9 +77,9 @@ TEST(TestTransportPort, IsAWholePortNumberOrNothing) {
     const char* value;
     std::optional<std::uint16_t> port;
   };
-  const Case cases[] = {{"5000", 5000}, {"1", 1},       {"65535", 65535}, {"0", {}},
-                        {"65536", {}},  {"", {}},       {"50x", {}},      {" 50", {}},
-                        {"-1", {}},     {"1e3", {}},    {"127.0.0.1:80", {}}};
+  const Case cases[] = {{"5000", 5000}, {"1", 1},    {"65535", 65535},    {"0", {}},
+                        {"65536", {}},  {"", {}},    {"50x", {}},         {" 50", {}},
+                        {"-1", {}},     {"1e3", {}}, {"127.0.0.1:80", {}}};
   for (const Case& c : cases) {
     ::setenv(kTestTransportVariable, c.value, 1);
     EXPECT_TRUE(TestTransportRequested());

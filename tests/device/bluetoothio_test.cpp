@@ -31,30 +31,30 @@ constexpr const char* kVariable = "BLUETOOTHIO_TCP_PORT";
 class TestTransport : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_listener.reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    ASSERT_TRUE(m_listener);
+    listener_.reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_TRUE(listener_);
     sockaddr_in at{};
     at.sin_family = AF_INET;
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(m_listener.get(), reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-    ASSERT_EQ(::listen(m_listener.get(), 4), 0);
+    ASSERT_EQ(::bind(listener_.get(), reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(listener_.get(), 4), 0);
     socklen_t size = sizeof at;
-    ASSERT_EQ(::getsockname(m_listener.get(), reinterpret_cast<sockaddr*>(&at), &size), 0);
+    ASSERT_EQ(::getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&at), &size), 0);
     ::setenv(kVariable, std::to_string(ntohs(at.sin_port)).c_str(), 1);
     ASSERT_EQ(mydlldlg(), 1);
-    m_device = Accept();
-    ASSERT_TRUE(m_device);
+    device_ = Accept();
+    ASSERT_TRUE(device_);
   }
   void TearDown() override { ::unsetenv(kVariable); }
 
   platform::UniqueFd Accept() {
-    pollfd p{m_listener.get(), POLLIN, 0};
+    pollfd p{listener_.get(), POLLIN, 0};
     if (::poll(&p, 1, 3000) != 1) return {};
-    return platform::UniqueFd(::accept4(m_listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    return platform::UniqueFd(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
   }
 
   bool AnotherConnectionWaits() {
-    pollfd p{m_listener.get(), POLLIN, 0};
+    pollfd p{listener_.get(), POLLIN, 0};
     return ::poll(&p, 1, 0) == 1;
   }
 
@@ -62,10 +62,10 @@ class TestTransport : public ::testing::Test {
     Bytes got;
     const auto deadline = Clock::now() + kPatience;
     while (got.size() < n && Clock::now() < deadline) {
-      pollfd p{m_device.get(), POLLIN, 0};
+      pollfd p{device_.get(), POLLIN, 0};
       if (::poll(&p, 1, 50) <= 0) continue;
       unsigned char buf[4096];
-      const ssize_t r = ::recv(m_device.get(), buf, sizeof buf, 0);
+      const ssize_t r = ::recv(device_.get(), buf, sizeof buf, 0);
       if (r <= 0) break;
       got.insert(got.end(), buf, buf + r);
     }
@@ -73,7 +73,7 @@ class TestTransport : public ::testing::Test {
   }
 
   void DeviceSends(const Bytes& data) {
-    ASSERT_EQ(::send(m_device.get(), data.data(), data.size(), MSG_NOSIGNAL),
+    ASSERT_EQ(::send(device_.get(), data.data(), data.size(), MSG_NOSIGNAL),
               static_cast<ssize_t>(data.size()));
   }
 
@@ -90,8 +90,8 @@ class TestTransport : public ::testing::Test {
     return got;
   }
 
-  platform::UniqueFd m_listener;
-  platform::UniqueFd m_device;
+  platform::UniqueFd listener_;
+  platform::UniqueFd device_;
 };
 
 Bytes Sequence(std::size_t n) {
@@ -172,7 +172,7 @@ TEST_F(TestTransport, SendAndReceiveRunAtTheSameTime) {
 
 TEST_F(TestTransport, PeerCloseEndsTheLinkAfterItsLastBytesAreRead) {
   DeviceSends({9, 8, 7});
-  m_device.reset();
+  device_.reset();
   std::this_thread::sleep_for(50ms);
   // What the device sent before it went is still there to read.
   EXPECT_NE(WSABT_IsConnected(), 0);
@@ -185,7 +185,7 @@ TEST_F(TestTransport, PeerCloseEndsTheLinkAfterItsLastBytesAreRead) {
 }
 
 TEST_F(TestTransport, PeerCloseIsSeenWithoutAReceive) {
-  m_device.reset();
+  device_.reset();
   const auto deadline = Clock::now() + kPatience;
   while (WSABT_IsConnected() && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
   EXPECT_EQ(WSABT_IsConnected(), 0);
@@ -196,13 +196,13 @@ TEST_F(TestTransport, ConnectSocketKeepsAWorkingLinkAndReopensADeadOne) {
   EXPECT_FALSE(AnotherConnectionWaits());
   DeviceSends({5});
   EXPECT_EQ(Receive(1, 38, 50), Bytes{5});
-  m_device.reset();
+  device_.reset();
   unsigned char buf[4];
   const auto deadline = Clock::now() + kPatience;
   while (WSABT_IsConnected() && Clock::now() < deadline) WSABT_RecvData(buf, 4, 10);
   EXPECT_EQ(ConnectSocket(), 1);
-  m_device = Accept();
-  ASSERT_TRUE(m_device);
+  device_ = Accept();
+  ASSERT_TRUE(device_);
   EXPECT_NE(WSABT_IsConnected(), 0);
   ASSERT_NE(WSABT_SendData(buf, 1), 0);
   EXPECT_EQ(DeviceReads(1).size(), 1u);

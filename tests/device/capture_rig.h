@@ -97,7 +97,8 @@ class CaptureRig : public ::testing::Test {
   bool RunUntilProgress(int frames) {
     while (auto event = queue.WaitNext(std::chrono::seconds(20))) {
       session->Handle(*event);
-      if (event->kind == device::DownloadEvent::Kind::Progress && event->value >= frames) return true;
+      if (event->kind == device::DownloadEvent::Kind::Progress && event->value >= frames)
+        return true;
     }
     return false;
   }

@@ -33,8 +33,12 @@ TEST_F(CaptureLogic, ConnectOutcomesAndTheirMessages) {
   };
   const Case cases[] = {
       {"nothing answers", [](auto& d) { d.devicePort = "none"; }, 119},
-      {"counts rejected", [](auto& d) { d.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE}); }, 122},
-      {"no data", [](auto& d) { d.device.frame_count = 0; }, 144},
+      {"counts rejected",
+       [](auto& d) {
+         d.ReplyHeader(oxisim::kCmdRecordCounts, {0x55, 0xAA, 0x01, 0xFF, 0xFE});
+       },
+       122},
+      {"no data", [](auto& d) { d.device.frameCount = 0; }, 144},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,7 +108,11 @@ TEST_F(CaptureLogic, DoneTakesTheIdOfTheSelectedLine) {
 // Cancel greys the frame's data commands only while nothing is shown, and
 // always leaves the next capture on the serial link.
 TEST_F(CaptureLogic, CancelSetsTheFrameFlagsOnlyWhileNothingIsShown) {
-  struct Case { bool nothingShown; int linkMode; std::vector<device::DataFlags> flags; };
+  struct Case {
+    bool nothingShown;
+    int linkMode;
+    std::vector<device::DataFlags> flags;
+  };
   const Case cases[] = {
       {true, 1, {device::kNothingShownFlags}},
       {true, 0, {device::kNothingShownFlags}},

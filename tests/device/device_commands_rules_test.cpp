@@ -35,7 +35,8 @@ TEST(PackedDateTime, PacksTheClockWordLittleEndian) {
     EXPECT_EQ(device::PackedDateTimeBytes(*packed), c.bytes);
   }
   // The two halves as they go out.
-  const auto bytes = device::PackedDateTimeBytes(*device::PackedDateTime({2024, 12, 19, 13, 45, 30}));
+  const auto bytes =
+      device::PackedDateTimeBytes(*device::PackedDateTime({2024, 12, 19, 13, 45, 30}));
   EXPECT_EQ(Wire(device::MakePacket(device::CMD_SET_TIME_1, bytes[0], bytes[1])),
             (Bytes{0x55, 0xAA, 0xF7, 0x18, 0xCF, 0xDE}));
   EXPECT_EQ(Wire(device::MakePacket(device::CMD_SET_TIME_2, bytes[2], bytes[3])),
@@ -45,11 +46,11 @@ TEST(PackedDateTime, PacksTheClockWordLittleEndian) {
 TEST(PackedDateTime, RefusesWhatTheWordWouldWrapRound) {
   // Packed by masking, these would set the device to another date or time.
   const device::DateTimeFields refused[] = {
-      {2064, 1, 1, 0, 0, 0},     // would read 2000
-      {1999, 12, 31, 0, 0, 0},   // would read 2015
-      {2025, 2, 29, 12, 0, 0},   // no such day
-      {2024, 13, 1, 0, 0, 0},    {2024, 0, 1, 0, 0, 0}, {2024, 1, 0, 0, 0, 0},
-      {2024, 1, 1, 24, 0, 0},    {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, 60},
+      {2064, 1, 1, 0, 0, 0},    // would read 2000
+      {1999, 12, 31, 0, 0, 0},  // would read 2015
+      {2025, 2, 29, 12, 0, 0},  // no such day
+      {2024, 13, 1, 0, 0, 0},  {2024, 0, 1, 0, 0, 0},  {2024, 1, 0, 0, 0, 0},
+      {2024, 1, 1, 24, 0, 0},  {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, 60},
       {2024, 1, 1, -1, 0, 0},
   };
   for (const auto& when : refused) {
@@ -121,8 +122,14 @@ TEST_F(DeleteChoiceTest, ChoicesGiveTheCommandsParameters) {
       {"nothing chosen", {}, {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4}, 0},
       {"ID 3, SpO2&Pr", {id("3"), type(1)}, {0x55, 0xAA, 0xF4, 0x10, 0x03, 0x07}, 1},
       {"ID 128, All", {id("128"), type(0)}, {0x55, 0xAA, 0xF4, 0x00, 0x80, 0x74}, 0},
-      {"ID 5, SpO2&Pr, then ID All", {id("5"), type(1), id("All")}, {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4}, 0},
-      {"SpO2&Pr while the ID is All snaps back", {type(1)}, {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4}, 0},
+      {"ID 5, SpO2&Pr, then ID All",
+       {id("5"), type(1), id("All")},
+       {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4},
+       0},
+      {"SpO2&Pr while the ID is All snaps back",
+       {type(1)},
+       {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4},
+       0},
       {"type first, then an ID", {type(1), id("7")}, {0x55, 0xAA, 0xF4, 0x00, 0x07, 0xFB}, 0},
   };
   for (const Case& c : cases) {

@@ -27,8 +27,7 @@ class NotedBox final : public device::DeletingBox {
 class CommandSearch : public testdevice::CaptureRig {
  protected:
   // The session as the capture dialog holds it when the command starts.
-  device::DeviceCommands& Commands(const std::string& current,
-                                   std::vector<std::string> cp210 = {},
+  device::DeviceCommands& Commands(const std::string& current, std::vector<std::string> cp210 = {},
                                    std::vector<std::string> other = {}) {
     device::DeviceSearch& s = Session().Search();
     s.m_strDefaultCom = current;
@@ -109,7 +108,10 @@ TEST_F(CommandSearch, NothingAnswersAnywhere) {
   // COM2 opens twice, from the list and in the scan; each time the unanswered
   // information request goes out once more.
   const Case cases[] = {
-      {"clock", [](auto& c) { c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0}); },
+      {"clock",
+       [](auto& c) {
+         c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0});
+       },
        {0xFD, 0xFD, 0xFD, 0xFD}},
       {"delete", [](auto& c) { c.OnDeleteData(0, 0); }, {0xFD, 0xFD, 0xFD, 0xFD}},
   };
@@ -135,7 +137,10 @@ TEST_F(CommandSearch, AListEntryWithoutAPortNamePreventsTheScan) {
     std::function<void(device::DeviceCommands&)> run;
   };
   const Case cases[] = {
-      {"clock", [](auto& c) { c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0}); }},
+      {"clock",
+       [](auto& c) {
+         c.OnSetDateAndTime(device::DateTimeFields{2024, 1, 1, 0, 0, 0});
+       }},
       {"delete", [](auto& c) { c.OnDeleteData(0, 0); }},
   };
   for (const Case& c : cases) {
@@ -166,7 +171,7 @@ TEST_F(CommandSearch, TheScanTriesBluetoothPortsToo) {
 
 TEST_F(CommandSearch, NoDataMeansNoDeleteCommand) {
   DeviceOn("COM3", {"COM3"});
-  dev.device.frame_count = 0;
+  dev.device.frameCount = 0;
   Commands("COM3").OnDeleteData(0, 0);
   EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{0xFD, 0xFE, 0xF3, 0xF3}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{144}));
@@ -234,7 +239,10 @@ TEST_F(CommandSearch, BluetoothDeleteWithoutAcknowledgement) {
 // The clock's first half is acknowledged, its second half cannot be
 // written: the serial link shows its write error before the clock's own.
 TEST_F(CommandSearch, ClockSecondHalfThatCannotBeWritten) {
-  struct Case { int linkMode; std::vector<int> messages; };
+  struct Case {
+    int linkMode;
+    std::vector<int> messages;
+  };
   for (const Case& c : {Case{1, {133, 217}}, Case{0, {217}}}) {
     SCOPED_TRACE(c.linkMode);
     session.reset();
@@ -242,7 +250,7 @@ TEST_F(CommandSearch, ClockSecondHalfThatCannotBeWritten) {
     shown_.shown.clear();
     recordings::g_linkMode = c.linkMode;
     DeviceOn("COM3", {"COM3"});
-    dev.device.replies[oxisim::kCmdSetTime1].silent_times = 0;
+    dev.device.replies[oxisim::kCmdSetTime1].silentTimes = 0;
     dev.failWritesOf[oxisim::kCmdSetTime2] = 0;
     Commands("COM3").OnSetDateAndTime(device::DateTimeFields{2024, 12, 19, 13, 45, 30});
     EXPECT_EQ(dev.CountReceived(0xF7), 1);

@@ -54,7 +54,7 @@ const device::DateTimeFields kWhen{2024, 12, 19, 13, 45, 30};
 // A simulated oximeter holding five minutes of ID 3.
 oxisim::Config DeviceWithData() {
   oxisim::Config c;
-  c.groups_per_frame = 16;
+  c.groupsPerFrame = 16;
   c.ids.push_back(oxisim::GenerateNight(7, 3, {2026, 12, 20, 22, 30, 0}, 300).samples);
   return c;
 }
@@ -108,7 +108,9 @@ class CommandRun : public ::testing::Test {
     again.Close();
     return opened;
   }
-  std::string FriendlyCp210(const std::string& port) { return "CP210x USB to UART Bridge (" + port + ")"; }
+  std::string FriendlyCp210(const std::string& port) {
+    return "CP210x USB to UART Bridge (" + port + ")";
+  }
 
   // The session below takes its link from the mode when it is built.
   struct ChosenLink {
@@ -152,15 +154,20 @@ TEST_F(CommandRun, BothCommandsPassOverASilentPort) {
     int message;
   };
   const Case cases[] = {
-      {"clock", [](auto& c) { c.OnSetDateAndTime(kWhen); }, {kInfo, kTime1, kTime2, kStop, kStop}, 116},
-      {"delete", [](auto& c) { c.OnDeleteData(0, 0); },
-       {kInfo, kCounts, {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4}, kStop, kStop}, 220},
+      {"clock",
+       [](auto& c) { c.OnSetDateAndTime(kWhen); },
+       {kInfo, kTime1, kTime2, kStop, kStop},
+       116},
+      {"delete",
+       [](auto& c) { c.OnDeleteData(0, 0); },
+       {kInfo, kCounts, {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4}, kStop, kStop},
+       220},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     shown_.shown.clear();
     oxisim::Config quiet = DeviceWithData();
-    quiet.replies[0xFD].silent_times = oxisim::kAlways;
+    quiet.replies[0xFD].silentTimes = oxisim::kAlways;
     Simulated silent = Simulated::OnPty(quiet);
     Simulated dev = Simulated::OnPty(DeviceWithData());
     session.Search().m_strDefaultCom.clear();
@@ -195,7 +202,7 @@ TEST_F(CommandRun, TheFirstPortThatAnswersEndsTheSearch) {
     SCOPED_TRACE(c.what);
     shown_.shown.clear();
     oxisim::Config config = DeviceWithData();
-    if (c.faulty != 0) config.replies[c.faulty].silent_times = oxisim::kAlways;
+    if (c.faulty != 0) config.replies[c.faulty].silentTimes = oxisim::kAlways;
     Simulated dev = Simulated::OnPty(config);
     Simulated next = Simulated::OnPty(DeviceWithData());
     session.Search().m_strDefaultCom.clear();
@@ -224,7 +231,7 @@ TEST_F(CommandRun, NoDeviceAnywhereLeavesNoPortOpen) {
     SCOPED_TRACE(c.what);
     shown_.shown.clear();
     oxisim::Config quiet = DeviceWithData();
-    quiet.replies[0xFD].silent_times = oxisim::kAlways;
+    quiet.replies[0xFD].silentTimes = oxisim::kAlways;
     Simulated silent = Simulated::OnPty(quiet);
     session.Search().m_strDefaultCom = silent.port;
     session.Search().m_cp210Ports.clear();
@@ -258,10 +265,10 @@ TEST_F(CommandRun, ClockAcknowledgementFaults) {
     int message;
   };
   oxisim::ReplyFault none, wrong, split, late;
-  none.silent_times = oxisim::kAlways;
+  none.silentTimes = oxisim::kAlways;
   wrong.status = 0xFFFA;
   split.pieces = 2;
-  split.piece_gap = 15ms;
+  split.pieceGap = 15ms;
   late.delay = 400ms;  // after the six reads of the collection
   const Case cases[] = {
       {"first half unacknowledged", 0xF7, none, {kInfo, kTime1, kStop, kStop}, 217},
@@ -296,10 +303,10 @@ TEST_F(CommandRun, DeleteOutcomes) {
   };
   const Bytes del{0x55, 0xAA, 0xF4, 0x10, 0x03, 0x07};  // ID 3, SpO2&Pr
   oxisim::ReplyFault good, none, wrong, split, late, stray;
-  none.silent_times = oxisim::kAlways;
+  none.silentTimes = oxisim::kAlways;
   wrong.status = 0xFFF9;
   split.pieces = 4;
-  split.piece_gap = 60ms;
+  split.pieceGap = 60ms;
   late.delay = 250ms;
   stray.stray = {0x00};  // the acknowledgement no longer starts the reply
   const Case cases[] = {
@@ -400,7 +407,8 @@ TEST_F(BluetoothCommandRun, CancelledClockStillStopsTheDevice) {
 
 TEST_F(BluetoothCommandRun, DeleteOneIdAcknowledged) {
   commands.OnDeleteData(3, device::DELETE_TYPE_ALL);
-  EXPECT_EQ(Sent(2), (std::vector<Bytes>{kInfo, kCounts, {0x55, 0xAA, 0xF4, 0x00, 0x03, 0xF7}, kStop, kStop}));
+  EXPECT_EQ(Sent(2), (std::vector<Bytes>{
+                         kInfo, kCounts, {0x55, 0xAA, 0xF4, 0x00, 0x03, 0xF7}, kStop, kStop}));
   EXPECT_EQ(ShownIds(), (std::vector<int>{220}));
   EXPECT_EQ(device->SampleCount(3), 0u);
   EXPECT_EQ(box.shown, 1);
@@ -409,7 +417,7 @@ TEST_F(BluetoothCommandRun, DeleteOneIdAcknowledged) {
 TEST_F(BluetoothCommandRun, DeleteUnacknowledged) {
   sim.reset();
   oxisim::Config config = DeviceWithData();
-  config.replies[0xF4].silent_times = oxisim::kAlways;
+  config.replies[0xF4].silentTimes = oxisim::kAlways;
   device = std::make_shared<oxisim::Device>(config);
   ASSERT_EQ(mydlldlg(), 1);
   sim = std::make_unique<oxisim::Simulator>(device, listener.Accept(2000ms));

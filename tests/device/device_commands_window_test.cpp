@@ -90,8 +90,9 @@ class DateAndTimeWindow : public CommandWindows {
   void SetUp() override { ASSERT_TRUE(dialog.Create(nullptr)); }
   void TearDown() override { dialog.Destroy(); }
   CEditEx* Edit(TimeField f) {
-    return f == TimeField::Hour ? dialog.m_editHour
-                                : f == TimeField::Minute ? dialog.m_editMinute : dialog.m_editSecond;
+    return f == TimeField::Hour     ? dialog.m_editHour
+           : f == TimeField::Minute ? dialog.m_editMinute
+                                    : dialog.m_editSecond;
   }
   void Leave(CEditEx* edit) {
     wxFocusEvent leave(wxEVT_KILL_FOCUS, edit->GetId());
@@ -120,12 +121,9 @@ TEST_F(DateAndTimeWindow, FieldsAreCheckedAsTheyChangeAndWhenLeft) {
     const char* after;
   };
   const Case cases[] = {
-      {TimeField::Hour, "07", false, {}, "07"},
-      {TimeField::Hour, "24", false, {117}, "0"},
-      {TimeField::Minute, "60", false, {117}, "0"},
-      {TimeField::Second, "1a", false, {214}, "0"},
-      {TimeField::Hour, "", false, {}, ""},
-      {TimeField::Minute, "", true, {214}, "0"},
+      {TimeField::Hour, "07", false, {}, "07"},     {TimeField::Hour, "24", false, {117}, "0"},
+      {TimeField::Minute, "60", false, {117}, "0"}, {TimeField::Second, "1a", false, {214}, "0"},
+      {TimeField::Hour, "", false, {}, ""},         {TimeField::Minute, "", true, {214}, "0"},
       {TimeField::Second, "59", true, {}, "59"},
   };
   for (const Case& c : cases) {
@@ -198,11 +196,11 @@ TEST_F(CommandWindows, DeleteDialogChoices) {
   };
   pick(dialog.m_comboType, 1);  // "SpO2&Pr" while the ID is "All": back to "All"
   EXPECT_EQ(dialog.m_comboType->GetSelection(), 0);
-  pick(dialog.m_comboId, 1);    // "3"
+  pick(dialog.m_comboId, 1);  // "3"
   pick(dialog.m_comboType, 1);
   EXPECT_EQ(dialog.UserId(), 3);
   EXPECT_EQ(dialog.DataType(), 1);
-  pick(dialog.m_comboId, 0);    // "All" again sets the type back
+  pick(dialog.m_comboId, 0);  // "All" again sets the type back
   EXPECT_EQ(dialog.m_comboType->GetSelection(), 0);
   EXPECT_EQ(dialog.UserId(), 0);
   EXPECT_EQ(dialog.DataType(), 0);
@@ -235,7 +233,8 @@ TEST_F(CommandWindows, DeletingBoxShowsItsTextAndNoButtons) {
   EXPECT_TRUE(shown->IsShown());
   bool hasText = false;
   for (wxWindow* child : shown->GetChildren()) {
-    if (auto* label = dynamic_cast<wxStaticText*>(child)) hasText |= label->GetLabel() == "Deleting Data ...";
+    if (auto* label = dynamic_cast<wxStaticText*>(child))
+      hasText |= label->GetLabel() == "Deleting Data ...";
     if (dynamic_cast<wxButton*>(child)) {
       EXPECT_FALSE(child->IsShown());
       EXPECT_FALSE(child->IsEnabled());
@@ -255,8 +254,8 @@ TEST_F(CommandWindows, DeletingBoxShowsItsTextAndNoButtons) {
   std::set<unsigned long> colours;
   for (int y = 0; y < image.GetHeight(); ++y)
     for (int x = 0; x < image.GetWidth(); ++x)
-      colours.insert(static_cast<unsigned long>(image.GetRed(x, y)) << 16 | image.GetGreen(x, y) << 8 |
-                     image.GetBlue(x, y));
+      colours.insert(static_cast<unsigned long>(image.GetRed(x, y)) << 16 |
+                     image.GetGreen(x, y) << 8 | image.GetBlue(x, y));
   EXPECT_GT(colours.size(), 2u) << "the box is not painted";
   box.Close();
   EXPECT_EQ(box.Box(), nullptr);
@@ -402,9 +401,12 @@ TEST_F(CaptureButtons, ClockTakesOnlyTypedDatesItCanHold) {
     std::optional<device::DateTimeFields> sent;
   };
   const Case cases[] = {
-      {"01/01/2064", true, std::nullopt},  {"12/31/1999", false, std::nullopt},
-      {"02/30/2030", true, std::nullopt},  {"02/29/2031", false, std::nullopt},
-      {"3/4/20301", false, std::nullopt},  {"", true, std::nullopt},
+      {"01/01/2064", true, std::nullopt},
+      {"12/31/1999", false, std::nullopt},
+      {"02/30/2030", true, std::nullopt},
+      {"02/29/2031", false, std::nullopt},
+      {"3/4/20301", false, std::nullopt},
+      {"", true, std::nullopt},
       {"03/04/2030", true, device::DateTimeFields{2030, 3, 4, 13, 45, 30}},
       {"2/29/2032", false, device::DateTimeFields{2032, 2, 29, 13, 45, 30}},
   };
@@ -434,7 +436,8 @@ TEST_F(CaptureButtons, ClockTakesOnlyTypedDatesItCanHold) {
       Press(d, wxID_OK);
       stayedOpen = d.IsModal();
       // The picker reports the focus of its text field as its own.
-      focused = testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_dateCtrl; }, 500);
+      focused =
+          testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_dateCtrl; }, 500);
       shownAfter = date->GetValue();
       if (stayedOpen) d.EndModal(wxID_CANCEL);
     });

@@ -15,7 +15,7 @@ class PortSearch : public CaptureRig {
  protected:
   void Run(const std::string& defaultCom) {
     if (!defaultCom.empty()) WriteSettings("[setup]\r\nDefaultCOM=" + defaultCom + "\r\n");
-    dev.device.frame_count = 3;
+    dev.device.frameCount = 3;
     Session().Search().m_strDefaultCom = device::ReadDefaultCom();
     session->Search().EnumeratePorts(ports);
     session->Search().ConnectDevice();
@@ -23,7 +23,8 @@ class PortSearch : public CaptureRig {
   // The ports probed, in order: every open at the handshake rate.
   std::vector<std::string> Probed() {
     std::vector<std::string> names;
-    for (const auto& o : dev.Opens()) if (o.baud == 4800) names.push_back(o.name);
+    for (const auto& o : dev.Opens())
+      if (o.baud == 4800) names.push_back(o.name);
     return names;
   }
   static std::vector<std::string> Scan(int from, int to) {
@@ -44,24 +45,64 @@ TEST_F(PortSearch, CandidateOrder) {
     std::string defaultComAfter;  // what the settings file holds afterwards
   };
   const Case cases[] = {
-      {"current port answers", "COM9", {"CP210 USB to UART Bridge (COM3)"}, {"COM3", "COM9"}, "COM9",
-       {"COM9"}, "COM9"},
-      {"a pseudo-terminal as current port", "pts/3", {"CP210 USB to UART Bridge (COM3)"},
-       {"COM3", "pts/3"}, "pts/3", {"pts/3"}, "pts/3"},
-      {"second CP210 entry", "",
+      {"current port answers",
+       "COM9",
+       {"CP210 USB to UART Bridge (COM3)"},
+       {"COM3", "COM9"},
+       "COM9",
+       {"COM9"},
+       "COM9"},
+      {"a pseudo-terminal as current port",
+       "pts/3",
+       {"CP210 USB to UART Bridge (COM3)"},
+       {"COM3", "pts/3"},
+       "pts/3",
+       {"pts/3"},
+       "pts/3"},
+      {"second CP210 entry",
+       "",
        {"CP210 USB to UART Bridge (COM3)", "Communications Port (COM1)", "CP210 Bridge (COM4)"},
-       {"COM1", "COM3", "COM4"}, "COM4", {"COM3", "COM4"}, "COM4"},
-      {"other ports after the CP210 list", "COM2",
-       {"Communications Port (COM1)", "CP210 Bridge (COM4)"}, {"COM1", "COM4"}, "COM1",
-       {"COM2", "COM4", "COM1"}, "COM1"},
-      {"entry without a port name is passed over", "", {"Odd Port COM", "USB Serial (COM6)"},
-       {"COM6"}, "COM6", {"COM6"}, "COM6"},
+       {"COM1", "COM3", "COM4"},
+       "COM4",
+       {"COM3", "COM4"},
+       "COM4"},
+      {"other ports after the CP210 list",
+       "COM2",
+       {"Communications Port (COM1)", "CP210 Bridge (COM4)"},
+       {"COM1", "COM4"},
+       "COM1",
+       {"COM2", "COM4", "COM1"},
+       "COM1"},
+      {"entry without a port name is passed over",
+       "",
+       {"Odd Port COM", "USB Serial (COM6)"},
+       {"COM6"},
+       "COM6",
+       {"COM6"},
+       "COM6"},
       {"scan when the lists are empty", "", {}, {"COM5"}, "COM5", Scan(1, 5), "COM5"},
-      {"scan after the lists", "", {"Communications Port (COM1)"}, {"COM1", "COM3"}, "COM3",
-       [] { auto s = Scan(1, 3); s.insert(s.begin(), "COM1"); return s; }(), "COM3"},
-      {"scan passes over a Bluetooth port", "", {"Standard Serial over Bluetooth link (COM7)"},
-       {"COM7", "COM8"}, "COM8",
-       [] { auto s = Scan(1, 6); s.push_back("COM8"); return s; }(), "COM8"},
+      {"scan after the lists",
+       "",
+       {"Communications Port (COM1)"},
+       {"COM1", "COM3"},
+       "COM3",
+       [] {
+         auto s = Scan(1, 3);
+         s.insert(s.begin(), "COM1");
+         return s;
+       }(),
+       "COM3"},
+      {"scan passes over a Bluetooth port",
+       "",
+       {"Standard Serial over Bluetooth link (COM7)"},
+       {"COM7", "COM8"},
+       "COM8",
+       [] {
+         auto s = Scan(1, 6);
+         s.push_back("COM8");
+         return s;
+       }(),
+       "COM8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,7 +157,7 @@ TEST_F(PortSearch, RejectedCountsEndTheSearchThere) {
 
 TEST_F(PortSearch, CountsOfZeroMeanNoData) {
   DeviceOnCp210(2);
-  dev.device.frame_count = 0;
+  dev.device.frameCount = 0;
   Session().Search().EnumeratePorts(ports);
   session->Search().ConnectDevice();
   EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_NO_DATA);
@@ -151,7 +192,8 @@ TEST_F(PortSearch, SettingsValueOutsideDevIsNeverOpened) {
   for (const char* name : {"../tmp/x", "/etc/passwd", "pts/../../x", "a b", ""}) {
     EXPECT_FALSE(device::IsDevicePortName(name)) << name;
   }
-  for (const char* name : {"ttyUSB0", "rfcomm0", "pts/3", "COM5", "ttyACM0", "serial/by-id/usb-x_y-if00"}) {
+  for (const char* name :
+       {"ttyUSB0", "rfcomm0", "pts/3", "COM5", "ttyACM0", "serial/by-id/usb-x_y-if00"}) {
     EXPECT_TRUE(device::IsDevicePortName(name)) << name;
   }
   dev.presentPorts = {"../tmp/x", "COM2"};
@@ -172,12 +214,21 @@ TEST_F(PortSearch, CommandSearchRules) {
     std::string currentAfter;
   };
   const Case cases[] = {
-      {"an entry without a port name prevents the scan", {"Odd Port COM", "USB Serial (COM6)"},
-       device::WalkResult::NotFoundWithoutScan, {"COM6"}, "COM6"},
-      {"an empty name still becomes the current port", {"USB Serial (COM6)", "Odd Port COM"},
-       device::WalkResult::NotFoundWithoutScan, {"COM6"}, ""},
-      {"the scan does not pass over a Bluetooth port", {"Standard Serial over Bluetooth link (COM7)"},
-       device::WalkResult::NotFoundAfterScan, Scan(1, 255), "COM255"},
+      {"an entry without a port name prevents the scan",
+       {"Odd Port COM", "USB Serial (COM6)"},
+       device::WalkResult::NotFoundWithoutScan,
+       {"COM6"},
+       "COM6"},
+      {"an empty name still becomes the current port",
+       {"USB Serial (COM6)", "Odd Port COM"},
+       device::WalkResult::NotFoundWithoutScan,
+       {"COM6"},
+       ""},
+      {"the scan does not pass over a Bluetooth port",
+       {"Standard Serial over Bluetooth link (COM7)"},
+       device::WalkResult::NotFoundAfterScan,
+       Scan(1, 255),
+       "COM255"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,10 +237,10 @@ TEST_F(PortSearch, CommandSearchRules) {
     Session().Search().EnumeratePorts(ports);
     std::vector<std::string> tried;
     const auto result = session->Search().WalkCandidates(device::kCommandCandidates,
-                                                [&](const std::string& name, bool) {
-                                                  tried.push_back(name);
-                                                  return false;
-                                                });
+                                                         [&](const std::string& name, bool) {
+                                                           tried.push_back(name);
+                                                           return false;
+                                                         });
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(tried, c.tried);
     EXPECT_EQ(session->Search().m_strDefaultCom, c.currentAfter);

@@ -13,9 +13,9 @@
 
 namespace {
 
+using oxisim::Sample;
 using testdevice::CaptureRig;
 using testdevice::ExpectSample;
-using oxisim::Sample;
 
 class FakeDeviceDownload : public CaptureRig {
  protected:
@@ -73,7 +73,7 @@ TEST_F(FakeDeviceDownload, EveryModelsByteOrdersEndInRecordingOrder) {
     ASSERT_EQ(view.lines.size(), 2u);
     EXPECT_EQ(view.lines[0], "ID   1     total         23 Groups");
     EXPECT_EQ(view.lines[1], "ID   7     total          9 Groups");
-    EXPECT_EQ(view.progress.back(), 0);  // the stop after the end resets the bar
+    EXPECT_EQ(view.progress.back(), 0);            // the stop after the end resets the bar
     EXPECT_EQ(ShownIds(), (std::vector<int>{0}));  // only "Connect succeed! ..."
     EXPECT_EQ(Shown().shown[0].text, "Connect succeed! Total 8 Frames!");
     EXPECT_EQ(dev.CountReceived(0xF3), 2);
@@ -109,27 +109,37 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     const char* what;
     std::function<void(testdevice::SimLink&)> fault;
     int linkMode;
-    std::vector<int> messages;  // 0 is "Connect succeed! ..."
-    int framesKept;             // frames whose samples are listed
+    std::vector<int> messages;        // 0 is "Connect succeed! ..."
+    int framesKept;                   // frames whose samples are listed
     std::vector<int> requested = {};  // frame requests the device got, resends included
   };
   const Case cases[] = {
       {"three idle time-outs are absorbed",
-       [](auto& d) { d.device.frames.drop = {{1, 1}, {3, 1}, {6, 1}}; }, 1, {0}, 8,
+       [](auto& d) {
+         d.device.frames.drop = {{1, 1}, {3, 1}, {6, 1}};
+       },
+       1,
+       {0},
+       8,
        {0, 1, 1, 2, 3, 3, 4, 5, 6, 6, 7}},
       {"the fourth idle time-out ends it",
-       [](auto& d) { d.device.frames.drop = {{1, 1}, {2, 1}, {3, 1}, {4, 1}}; }, 1, {0, 135}, 4,
+       [](auto& d) {
+         d.device.frames.drop = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+       },
+       1,
+       {0, 135},
+       4,
        {0, 1, 1, 2, 2, 3, 3, 4, 4}},
       {"a request that cannot be written",
-       [](auto& d) { d.failWritesFromFrame = 3; }, 1, {0, 133, 135}, 3, {0, 1, 2}},
-      {"more bytes than a read can take",
-       [](auto& d) { d.floodAtFrame = 2; }, 1, {0, 138}, 2},
-      {"status 0xFFFE ends it early",
-       [](auto& d) { d.device.frame_count = 12; }, 1, {0}, 8},
-      {"the serial port vanishes",
-       [](auto& d) { d.vanishAtFrame = 5; }, 1, {0, 135}, 5},
-      {"the Bluetooth link vanishes",
-       [](auto& d) { d.vanishAtFrame = 5; }, 0, {0, 124}, 5},
+       [](auto& d) { d.failWritesFromFrame = 3; },
+       1,
+       {0, 133, 135},
+       3,
+       {0, 1, 2}},
+      {"more bytes than a read can take", [](auto& d) { d.floodAtFrame = 2; }, 1, {0, 138}, 2},
+      {"status 0xFFFE ends it early", [](auto& d) { d.device.frameCount = 12; }, 1, {0}, 8},
+      {"the serial port vanishes", [](auto& d) { d.vanishAtFrame = 5; }, 1, {0, 135}, 5},
+      {"the Bluetooth link vanishes", [](auto& d) { d.vanishAtFrame = 5; }, 0, {0, 124}, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,7 +161,7 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     }
     // The bar went full before the end, whatever the end.
     ASSERT_GE(view.progress.size(), 2u);
-    const int announced = static_cast<int>(dev.device.frame_count.value_or(8));
+    const int announced = static_cast<int>(dev.device.frameCount.value_or(8));
     EXPECT_EQ(view.progress[view.progress.size() - 2], announced);
     EXPECT_EQ(recordings::g_idSampleCount[0], SentOf(1, c.framesKept));
     EXPECT_EQ(recordings::g_idSampleCount[6], SentOf(7, c.framesKept));
@@ -160,13 +170,14 @@ TEST_F(FakeDeviceDownload, EndPaths) {
     ASSERT_FALSE(view.lines.empty());
     EXPECT_EQ(TakeLine(0), 1);
     EXPECT_EQ(recordings::g_sampleCount, SentOf(1, c.framesKept));
-    for (int i = 0; i < recordings::g_sampleCount; ++i) ExpectSample(recordings::g_samples[i], night[i]);
+    for (int i = 0; i < recordings::g_sampleCount; ++i)
+      ExpectSample(recordings::g_samples[i], night[i]);
   }
 }
 
 TEST_F(FakeDeviceDownload, StatusFFFCEndsItEarlyToo) {
   LoadNight(2, 0xFFFC);
-  dev.device.frame_count = 20;
+  dev.device.frameCount = 20;
   OpenAndRun();
   EXPECT_EQ(ShownIds(), (std::vector<int>{0}));
   EXPECT_EQ(view.lines.size(), 2u);
@@ -175,7 +186,7 @@ TEST_F(FakeDeviceDownload, StatusFFFCEndsItEarlyToo) {
 
 TEST_F(FakeDeviceDownload, NoDataEndsTheConnection) {
   DeviceOnCp210(2);
-  dev.device.frame_count = 0;
+  dev.device.frameCount = 0;
   EXPECT_TRUE(Session().OnInitDialog(ports));
   EXPECT_EQ(ShownIds(), (std::vector<int>{144}));
   EXPECT_FALSE(session->Downloading());
@@ -221,8 +232,8 @@ TEST_F(FakeDeviceStop, StopEndsBothWorkersWithoutAMessage) {
   ASSERT_GE(p.size(), 3u);
   EXPECT_EQ(std::vector(p.end() - 3, p.end()),
             (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500),
-                                                   std::chrono::milliseconds(500),
-                                                   std::chrono::milliseconds(100)}));
+                                                    std::chrono::milliseconds(500),
+                                                    std::chrono::milliseconds(100)}));
 
   // Start again: a fresh model and a fresh search.
   dev.device.frames.drop.clear();

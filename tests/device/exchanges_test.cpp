@@ -17,7 +17,12 @@ class ConnectExchanges : public CaptureRig {
 };
 
 TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
-  struct Case { std::uint16_t length; int model; std::uint32_t baud; bool accepted; };
+  struct Case {
+    std::uint16_t length;
+    int model;
+    std::uint32_t baud;
+    bool accepted;
+  };
   // Another length than 30 is refused, but its values are kept all the same.
   const Case cases[] = {{30, 11, 57600, true}, {29, 4, 9600, false}, {31, 1, 115200, false}};
   for (const Case& c : cases) {
@@ -34,14 +39,14 @@ TEST_F(ConnectExchanges, InformationReplyGivesModelAndWorkingRate) {
     EXPECT_EQ(device::g_deviceBaud, c.baud);
     EXPECT_EQ(dev.CountReceived(0xFD), 1);
     // Sent, 200 ms, then a reply collection that ends at its first full read.
-    EXPECT_EQ(pauses.noted, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(200),
-                                                                   std::chrono::milliseconds(10)}));
+    EXPECT_EQ(pauses.noted, (std::vector<std::chrono::milliseconds>{
+                                std::chrono::milliseconds(200), std::chrono::milliseconds(10)}));
   }
 }
 
 TEST_F(ConnectExchanges, SilentDeviceIsAskedTwiceThenGivenUp) {
   OpenAtHandshake();
-  dev.device.replies[oxisim::kCmdDeviceInfo].silent_times = oxisim::kAlways;
+  dev.device.replies[oxisim::kCmdDeviceInfo].silentTimes = oxisim::kAlways;
   EXPECT_FALSE(session->Search().ReadDeviceInfo());
   EXPECT_EQ(dev.CountReceived(0xFD), 2);
   EXPECT_EQ(recordings::g_deviceModel, 0);
@@ -62,7 +67,10 @@ TEST_F(ConnectExchanges, BluetoothAsksTheLinkBeforeTheFirstSend) {
 }
 
 TEST_F(ConnectExchanges, CountsReplyHeaders) {
-  struct Case { testdevice::Bytes head; int state; };
+  struct Case {
+    testdevice::Bytes head;
+    int state;
+  };
   const Case cases[] = {
       {{0x55, 0xAA, 0x00, 0x00, 0xFE}, device::CONNECT_OK},
       {{0x55, 0xAA, 0x00, 0xFF, 0x00}, device::CONNECT_OK},
@@ -75,9 +83,9 @@ TEST_F(ConnectExchanges, CountsReplyHeaders) {
     dev.Reset();
     OpenAtHandshake();
     dev.ReplyHeader(oxisim::kCmdRecordCounts, c.head);
-    dev.device.frame_count = 7;
-    dev.device.second_count = 300;
-    dev.device.third_count = 2;
+    dev.device.frameCount = 7;
+    dev.device.secondCount = 300;
+    dev.device.thirdCount = 2;
     session->Search().RequestCounts();
     EXPECT_EQ(session->Search().m_nConnectState, c.state);
     if (c.state == device::CONNECT_OK) {
@@ -96,7 +104,10 @@ TEST_F(ConnectExchanges, CountsReplyHeaders) {
 TEST_F(ConnectExchanges, CountsResendThatCannotBeSent) {
   // Serial: the message, then the link still listens, gets nothing and ends
   // the connection. Bluetooth: the message ends the exchange there.
-  struct Case { int linkMode; int stops; };
+  struct Case {
+    int linkMode;
+    int stops;
+  };
   for (const Case& c : {Case{1, 2}, Case{0, 0}}) {
     SCOPED_TRACE(c.linkMode);
     session.reset();
@@ -105,7 +116,7 @@ TEST_F(ConnectExchanges, CountsResendThatCannotBeSent) {
     recordings::g_linkMode = c.linkMode;
     OpenAtHandshake();
     // Silent to the counts request, and its resend cannot be written.
-    dev.device.replies[oxisim::kCmdRecordCounts].silent_times = oxisim::kAlways;
+    dev.device.replies[oxisim::kCmdRecordCounts].silentTimes = oxisim::kAlways;
     dev.failWritesOf[oxisim::kCmdRecordCounts] = 1;
     session->Search().RequestCounts();
     EXPECT_EQ(session->Search().m_nConnectState, device::CONNECT_SYNC_ERROR);

@@ -44,7 +44,9 @@ enum class Via { Pty, Tcp };
 // everything else still goes through.
 class PortWithFailingRequests final : public device::SerialPort {
  public:
-  bool Open(std::string name, std::uint32_t baud) override { return port.Open(std::move(name), baud); }
+  bool Open(std::string name, std::uint32_t baud) override {
+    return port.Open(std::move(name), baud);
+  }
   bool Close() override { return port.Close(); }
   bool IsOpen() const override { return port.IsOpen(); }
   bool Write(const std::vector<std::uint8_t>& data) override {
@@ -67,7 +69,7 @@ struct Case {
   int framesStored;                            // frames whose samples are listed, -1 all
 };
 
-constexpr std::size_t kGroups = 64;  // samples per frame
+constexpr std::size_t kGroups = 64;                 // samples per frame
 constexpr std::size_t kSeconds[] = {400, 250, 90};  // samples of IDs 1, 2, 3: 12 frames
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
@@ -79,46 +81,125 @@ const Case kCases[] = {
     {"Model11", 11, Via::Pty, nullptr, -1, {}, -1},
     {"Model3OverBluetooth", 3, Via::Tcp, nullptr, -1, {}, -1},
     {"Model2OverBluetooth", 2, Via::Tcp, nullptr, -1, {}, -1},
-    {"RequestWriteFails", 2, Via::Pty, nullptr, 5, {res::str::kMsgWriteFailed, res::str::kMsgReadTimeout}, 5},
-    {"FrameNeverComes", 2, Via::Pty,
-     [](oxisim::Config& c) { c.frames.drop[4] = oxisim::kAlways; }, -1, {res::str::kMsgReadTimeout}, 4},
-    {"ThreeIdleTimeOutsAbsorbed", 1, Via::Pty,
-     [](oxisim::Config& c) { c.frames.drop[3] = 3; }, -1, {}, -1},
-    {"ReadOverflow", 2, Via::Pty,
-     [](oxisim::Config& c) { c.replies[device::CMD_READ_FRAME].stray.assign(9000, 0x11); }, -1,
-     {res::str::kMsgReadOverflow}, 0},
-    {"LastFrameEarly", 2, Via::Pty,
-     [](oxisim::Config& c) { c.frames.status_at[6] = 0xFFFE; }, -1, {}, 7},
-    {"NoMoreFramesEarly", 11, Via::Pty,
-     [](oxisim::Config& c) { c.frames.status_at[2] = 0xFFFC; }, -1, {}, 3},
-    {"SerialLinkVanishes", 2, Via::Pty,
-     [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {res::str::kMsgReadTimeout}, 8},
-    {"BluetoothLinkVanishes", 2, Via::Tcp,
-     [](oxisim::Config& c) { c.frames.close_after = 7; }, -1, {res::str::kMsgNotConnected}, 8},
+    {"RequestWriteFails",
+     2,
+     Via::Pty,
+     nullptr,
+     5,
+     {res::str::kMsgWriteFailed, res::str::kMsgReadTimeout},
+     5},
+    {"FrameNeverComes",
+     2,
+     Via::Pty,
+     [](oxisim::Config& c) { c.frames.drop[4] = oxisim::kAlways; },
+     -1,
+     {res::str::kMsgReadTimeout},
+     4},
+    {"ThreeIdleTimeOutsAbsorbed",
+     1,
+     Via::Pty,
+     [](oxisim::Config& c) { c.frames.drop[3] = 3; },
+     -1,
+     {},
+     -1},
+    {"ReadOverflow",
+     2,
+     Via::Pty,
+     [](oxisim::Config& c) { c.replies[device::CMD_READ_FRAME].stray.assign(9000, 0x11); },
+     -1,
+     {res::str::kMsgReadOverflow},
+     0},
+    {"LastFrameEarly",
+     2,
+     Via::Pty,
+     [](oxisim::Config& c) { c.frames.statusAt[6] = 0xFFFE; },
+     -1,
+     {},
+     7},
+    {"NoMoreFramesEarly",
+     11,
+     Via::Pty,
+     [](oxisim::Config& c) { c.frames.statusAt[2] = 0xFFFC; },
+     -1,
+     {},
+     3},
+    {"SerialLinkVanishes",
+     2,
+     Via::Pty,
+     [](oxisim::Config& c) { c.frames.closeAfter = 7; },
+     -1,
+     {res::str::kMsgReadTimeout},
+     8},
+    {"BluetoothLinkVanishes",
+     2,
+     Via::Tcp,
+     [](oxisim::Config& c) { c.frames.closeAfter = 7; },
+     -1,
+     {res::str::kMsgNotConnected},
+     8},
     // Rates a CP210x bridge makes that the termios table lacks.
     {"Rate14400", 2, Via::Pty, [](oxisim::Config& c) { c.baud = 14400; }, -1, {}, -1},
     {"Rate256000", 3, Via::Pty, [](oxisim::Config& c) { c.baud = 256000; }, -1, {}, -1},
     // Stray bytes and a false length: the whole night still comes, once.
-    {"OneStrayByteBeforeAFrame", 2, Via::Pty,
-     [](oxisim::Config& c) { c.frames.stray_before[4] = {0x13}; }, -1, {}, -1},
-    {"TwoStrayBytesBeforeAFrame", 1, Via::Pty,
-     [](oxisim::Config& c) { c.frames.stray_before[4] = {0x55, 0x13}; }, -1, {}, -1},
-    {"ThreeStrayBytesBeforeAFrame", 3, Via::Pty,
-     [](oxisim::Config& c) { c.frames.stray_before[4] = {0xAA, 0x55, 0x55}; }, -1, {}, -1},
-    {"StrayBytesBetweenFrames", 2, Via::Pty,
+    {"OneStrayByteBeforeAFrame",
+     2,
+     Via::Pty,
+     [](oxisim::Config& c) { c.frames.strayBefore[4] = {0x13}; },
+     -1,
+     {},
+     -1},
+    {"TwoStrayBytesBeforeAFrame",
+     1,
+     Via::Pty,
      [](oxisim::Config& c) {
-       c.frames.stray_after[3] = {0x55};
-       c.frames.stray_after[7] = {0x13, 0x55, 0x00};
-     }, -1, {}, -1},
-    {"StrayByteOverBluetooth", 11, Via::Tcp,
-     [](oxisim::Config& c) { c.frames.stray_before[2] = {0x13}; }, -1, {}, -1},
-    {"LengthOverTheLimit", 2, Via::Pty,
-     [](oxisim::Config& c) { c.frames.length_at[5] = 5000; }, -1, {}, -1},
-    {"LengthOverTheLimitAndAStrayByte", 11, Via::Pty,
+       c.frames.strayBefore[4] = {0x55, 0x13};
+     },
+     -1,
+     {},
+     -1},
+    {"ThreeStrayBytesBeforeAFrame",
+     3,
+     Via::Pty,
      [](oxisim::Config& c) {
-       c.frames.length_at[2] = 5000;
-       c.frames.stray_before[6] = {0x13};
-     }, -1, {}, -1},
+       c.frames.strayBefore[4] = {0xAA, 0x55, 0x55};
+     },
+     -1,
+     {},
+     -1},
+    {"StrayBytesBetweenFrames",
+     2,
+     Via::Pty,
+     [](oxisim::Config& c) {
+       c.frames.strayAfter[3] = {0x55};
+       c.frames.strayAfter[7] = {0x13, 0x55, 0x00};
+     },
+     -1,
+     {},
+     -1},
+    {"StrayByteOverBluetooth",
+     11,
+     Via::Tcp,
+     [](oxisim::Config& c) { c.frames.strayBefore[2] = {0x13}; },
+     -1,
+     {},
+     -1},
+    {"LengthOverTheLimit",
+     2,
+     Via::Pty,
+     [](oxisim::Config& c) { c.frames.lengthAt[5] = 5000; },
+     -1,
+     {},
+     -1},
+    {"LengthOverTheLimitAndAStrayByte",
+     11,
+     Via::Pty,
+     [](oxisim::Config& c) {
+       c.frames.lengthAt[2] = 5000;
+       c.frames.strayBefore[6] = {0x13};
+     },
+     -1,
+     {},
+     -1},
 };
 
 // A capture with the real links against a simulated oximeter.
@@ -139,7 +220,7 @@ class OxisimCapture : public ::testing::Test {
   static oxisim::Config Night(int model) {
     oxisim::Config c;
     c.model = model;
-    c.groups_per_frame = kGroups;
+    c.groupsPerFrame = kGroups;
     for (std::size_t i = 0; i < std::size(kSeconds); ++i)
       c.ids.push_back(oxisim::GenerateNight(7 + i, static_cast<std::uint8_t>(i + 1),
                                             {2026, 12, 20, 22, 30, 0}, kSeconds[i])
@@ -155,7 +236,8 @@ class OxisimCapture : public ::testing::Test {
       recordings::g_linkMode = 1;
       oxisim::Pty pty = oxisim::Pty::Open();
       ports.names = {};
-      std::ofstream(dir_.File("Pulvane-KR-KRZ.ini")) << "[setup]\nDefaultCOM=" << pty.name() << "\n";
+      std::ofstream(dir_.File("Pulvane-KR-KRZ.ini"))
+          << "[setup]\nDefaultCOM=" << pty.name() << "\n";
       sim = std::make_unique<oxisim::Simulator>(device, std::move(pty));
     } else {
       recordings::g_linkMode = 0;
@@ -181,7 +263,8 @@ class OxisimCapture : public ::testing::Test {
   bool RunUntilProgress(int frames) {
     while (auto event = queue.WaitNext(seconds(20))) {
       session->Handle(*event);
-      if (event->kind == device::DownloadEvent::Kind::Progress && event->value >= frames) return true;
+      if (event->kind == device::DownloadEvent::Kind::Progress && event->value >= frames)
+        return true;
     }
     return false;
   }
@@ -202,7 +285,9 @@ class OxisimCapture : public ::testing::Test {
     return out;
   }
 
-  static bool NewestFirst(int model) { return model == 1 || model == 3 || model == 4 || model == 11; }
+  static bool NewestFirst(int model) {
+    return model == 1 || model == 3 || model == 4 || model == 11;
+  }
 
   std::vector<oxisim::LoggedPacket> Packets(std::uint8_t command) const {
     std::vector<oxisim::LoggedPacket> out;
@@ -249,13 +334,15 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
   const std::vector<oxisim::Samples> expected = Expected(c.framesStored);
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(recordings::g_idSampleCount[i], static_cast<std::int32_t>(expected[i].size())) << "ID " << i + 1;
+    EXPECT_EQ(recordings::g_idSampleCount[i], static_cast<std::int32_t>(expected[i].size()))
+        << "ID " << i + 1;
     char line[32];
     std::snprintf(line, sizeof line, "ID %3d ", static_cast<int>(i + 1));
     if (!expected[i].empty()) lines.push_back(line);
   }
   ASSERT_EQ(view.lines.size(), lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(view.lines[i].rfind(lines[i], 0), 0u) << view.lines[i];
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(view.lines[i].rfind(lines[i], 0), 0u) << view.lines[i];
   // Sample by sample as the device sent them: none lost, none twice.
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const std::span<const recordings::SampleRecord> got(
@@ -267,10 +354,10 @@ TEST_P(DownloadEnds, ListsWhatCameAndDoneTakesIt) {
 
   // The port was closed after two stops (which a vanished link cannot
   // carry); the bytes the program sent.
-  const bool vanished = sim->link_closed();
-  EXPECT_EQ(vanished, config_.frames.close_after.has_value());
+  const bool vanished = sim->LinkClosed();
+  EXPECT_EQ(vanished, config_.frames.closeAfter.has_value());
   EXPECT_EQ(Packets(device::CMD_STOP).size(), vanished ? 0u : 2u);
-  for (const auto& p : device->log().Packets()) EXPECT_TRUE(p.checksum_ok);
+  for (const auto& p : device->log().Packets()) EXPECT_TRUE(p.checksumOk);
   if (!vanished) {
     EXPECT_EQ(device->log().Packets().back().command(), device::CMD_STOP);
   }
@@ -355,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(Oxisim, UserEnds, ::testing::Values(false, true),
 // in DefaultCOM again, not at the first search's last name.
 TEST_F(OxisimCapture, StartAgainProbesTheConfiguredPortFirst) {
   oxisim::Config config = Night(2);
-  config.replies[device::CMD_DEVICE_INFO].silent_times = 2;
+  config.replies[device::CMD_DEVICE_INFO].silentTimes = 2;
   Start(std::move(config), Via::Pty);
   EXPECT_EQ(Shown(), std::vector<int>{res::str::kMsgNoDevice});
   ASSERT_EQ(Packets(device::CMD_DEVICE_INFO).size(), 2u);

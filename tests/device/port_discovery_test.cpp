@@ -84,13 +84,15 @@ TEST(FriendlyName, NamesEachKindOfPortSoTheSearchSortsIt) {
   };
   const Case cases[] = {
       {{"ttyUSB0", "cp210x", "CP2102 USB to UART Bridge Controller", ""},
-       "CP2102 USB to UART Bridge Controller (ttyUSB0)", "cp210"},
+       "CP2102 USB to UART Bridge Controller (ttyUSB0)",
+       "cp210"},
       // A vendor's product string that hides the bridge still reads CP210.
       {{"ttyUSB1", "cp210x", "Oximeter Cable", ""}, "CP210x Oximeter Cable (ttyUSB1)", "cp210"},
       {{"ttyUSB2", "cp210x", "", ""}, "CP210x USB to UART Bridge (ttyUSB2)", "cp210"},
       {{"rfcomm0", "", "", ""}, "Standard Serial over Bluetooth link (rfcomm0)", "bt"},
       {{"ttyS0", "port", "", ""}, "Communications Port (ttyS0)", "other"},
-      {{"ttyUSB3", "ftdi_sio", "", "FT232 Serial [UART] IC"}, "FT232 Serial [UART] IC (ttyUSB3)",
+      {{"ttyUSB3", "ftdi_sio", "", "FT232 Serial [UART] IC"},
+       "FT232 Serial [UART] IC (ttyUSB3)",
        "other"},
       {{"ttyACM0", "cdc_acm", "", ""}, "USB Serial Device (ttyACM0)", "other"},
       // Parentheses in a product string would hide the port name.

@@ -19,7 +19,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // A device frame as the simulator builds it.
-Bytes Frame(std::uint16_t status, const Bytes& payload) { return oxisim::MakeFrame(status, payload); }
+Bytes Frame(std::uint16_t status, const Bytes& payload) {
+  return oxisim::MakeFrame(status, payload);
+}
 
 // One sample's group, byte-reversed as some models send it.
 Bytes Group(const oxisim::Sample& s, bool reversed = false) {
@@ -32,7 +34,10 @@ Bytes Group(const oxisim::Sample& s, bool reversed = false) {
 Bytes ToBytes(const device::Packet& p) { return Bytes(p.begin(), p.end()); }
 
 TEST(CommandPacket, BytesOfEveryCommand) {
-  struct Case { device::Packet packet; Bytes expected; };
+  struct Case {
+    device::Packet packet;
+    Bytes expected;
+  };
   const Case cases[] = {
       {device::MakePacket(device::CMD_DEVICE_INFO, 0, 0), {0x55, 0xAA, 0xFD, 0x00, 0x00, 0xFD}},
       {device::MakePacket(device::CMD_RECORD_COUNTS, 0, 0), {0x55, 0xAA, 0xFE, 0x00, 0x00, 0xFE}},
@@ -40,11 +45,15 @@ TEST(CommandPacket, BytesOfEveryCommand) {
       {device::MakeFrameRequest(0x0102, false), {0x55, 0xAA, 0xFA, 0x01, 0x02, 0xFD}},
       {device::MakeFrameRequest(0x0102, true), {0x55, 0xAA, 0xFA, 0x02, 0x01, 0xFD}},
       {device::MakeFrameRequest(0xFFFF, false), {0x55, 0xAA, 0xFA, 0xFF, 0xFF, 0xF8}},
-      {device::MakeDeleteRequest(300, device::DELETE_TYPE_SPO2_PR), {0x55, 0xAA, 0xF4, 0x11, 0x2C, 0x31}},
-      {device::MakeDeleteRequest(3, device::DELETE_TYPE_SPO2_PR), {0x55, 0xAA, 0xF4, 0x10, 0x03, 0x07}},
-      {device::MakeDeleteRequest(128, device::DELETE_TYPE_ALL), {0x55, 0xAA, 0xF4, 0x00, 0x80, 0x74}},
+      {device::MakeDeleteRequest(300, device::DELETE_TYPE_SPO2_PR),
+       {0x55, 0xAA, 0xF4, 0x11, 0x2C, 0x31}},
+      {device::MakeDeleteRequest(3, device::DELETE_TYPE_SPO2_PR),
+       {0x55, 0xAA, 0xF4, 0x10, 0x03, 0x07}},
+      {device::MakeDeleteRequest(128, device::DELETE_TYPE_ALL),
+       {0x55, 0xAA, 0xF4, 0x00, 0x80, 0x74}},
       {device::MakeDeleteRequest(0, device::DELETE_TYPE_ALL), {0x55, 0xAA, 0xF4, 0x00, 0x00, 0xF4}},
-      {device::MakePacket(device::CMD_SET_TIME_1, 0x18, 0xCF), {0x55, 0xAA, 0xF7, 0x18, 0xCF, 0xDE}},
+      {device::MakePacket(device::CMD_SET_TIME_1, 0x18, 0xCF),
+       {0x55, 0xAA, 0xF7, 0x18, 0xCF, 0xDE}},
   };
   for (const Case& c : cases) EXPECT_EQ(ToBytes(c.packet), c.expected);
 }
@@ -56,13 +65,25 @@ TEST(SampleGroup, DecodesEveryField) {
     oxisim::Sample expected;
   };
   const Case cases[] = {
-      {{0x81, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {1, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
-      {{0x00, 0x24, 0x61, 0x7A, 0xD6, 0xD1, 0x87, 0x81}, true, {1, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
-      {{0x82, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x64, 0x96}, false, {2, 2015, 6, 20, 13, 45, 30, 97, 200, 300}},
-      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false, {127, 2127, 15, 31, 31, 63, 63, 127, 255, 511}},
+      {{0x81, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00},
+       false,
+       {1, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x00, 0x24, 0x61, 0x7A, 0xD6, 0xD1, 0x87, 0x81},
+       true,
+       {1, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x82, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x64, 0x96},
+       false,
+       {2, 2015, 6, 20, 13, 45, 30, 97, 200, 300}},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+       false,
+       {127, 2127, 15, 31, 31, 63, 63, 127, 255, 511}},
       // ID 0 marks an empty group, whatever the top bit (year bit 0) holds.
-      {{0x00, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 2014, 6, 20, 13, 45, 30, 97, 72, 0}},
-      {{0x80, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00}, false, {0, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x00, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00},
+       false,
+       {0, 2014, 6, 20, 13, 45, 30, 97, 72, 0}},
+      {{0x80, 0x87, 0xD1, 0xD6, 0x7A, 0x61, 0x24, 0x00},
+       false,
+       {0, 2015, 6, 20, 13, 45, 30, 97, 72, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.group));
@@ -73,7 +94,10 @@ TEST(SampleGroup, DecodesEveryField) {
 }
 
 TEST(ReplyHeader, InformationCountsAndAcknowledgements) {
-  struct Case { Bytes head; bool info, counts, timeAck, deleteAck; };
+  struct Case {
+    Bytes head;
+    bool info, counts, timeAck, deleteAck;
+  };
   const Case cases[] = {
       {{0x55, 0xAA, 0x00, 0xFF, 0x00}, true, true, false, false},
       {{0x55, 0xAA, 0x00, 0x00, 0xFF}, true, false, false, false},
@@ -81,7 +105,7 @@ TEST(ReplyHeader, InformationCountsAndAcknowledgements) {
       {{0x55, 0xAA, 0x01, 0xFF, 0xFF}, false, false, false, false},  // flags bit 0 set
       {{0x55, 0xAA, 0x02, 0x00, 0xFE}, false, false, false, false},  // flags bit 1 set
       {{0x55, 0xAB, 0x00, 0xFF, 0xFF}, false, false, false, false},
-      {{0x55, 0xAA, 0x03, 0xFF, 0xF9}, false, false, true, false},   // acks ignore the flags
+      {{0x55, 0xAA, 0x03, 0xFF, 0xF9}, false, false, true, false},  // acks ignore the flags
       {{0x55, 0xAA, 0x00, 0xFF, 0xFA}, true, true, false, true},
   };
   for (const Case& c : cases) {
@@ -152,10 +176,17 @@ TEST_F(FrameParsing, ModelsThatReverseGroupsAreReadBackToFront) {
 }
 
 TEST_F(FrameParsing, PayloadLengthsWithoutWholeGroups) {
-  struct Case { Bytes payload; int samples; };
-  const Bytes extra4 = [] { Bytes b = Groups({kA}); b.insert(b.end(), {1, 2, 3, 4}); return b; }();
+  struct Case {
+    Bytes payload;
+    int samples;
+  };
+  const Bytes extra4 = [] {
+    Bytes b = Groups({kA});
+    b.insert(b.end(), {1, 2, 3, 4});
+    return b;
+  }();
   const Case cases[] = {
-      {{}, 0},                 // L = 0: eight bytes, still a frame
+      {{}, 0},                  // L = 0: eight bytes, still a frame
       {{0x81, 0x87, 0xD1}, 0},  // L = 3: nothing decoded
       {Bytes(7, 0xFF), 0},      // L = 7
       {extra4, 1},              // L = 12: one sample, four bytes ignored
@@ -173,9 +204,15 @@ TEST_F(FrameParsing, StrayBytesBeforeAFrameAreDroppedOneAtATime) {
   const Bytes frame = Frame(1, Groups({kA}));
   // Odd counts put a search by pairs out of step with the frame for good;
   // a lone 0x55 or a 0x55 0x55 must not hide the frame start behind it.
-  const Bytes strays[] = {{0x13},       {0x13, 0x55}, {0x55},      {0x55, 0x55},
-                          {0xAA},       {0x55, 0x55, 0x55},        {0xAA, 0x55, 0x55},
-                          {0x55, 0x00, 0x55}, {0x00, 0xAA, 0x13}};
+  const Bytes strays[] = {{0x13},
+                          {0x13, 0x55},
+                          {0x55},
+                          {0x55, 0x55},
+                          {0xAA},
+                          {0x55, 0x55, 0x55},
+                          {0xAA, 0x55, 0x55},
+                          {0x55, 0x00, 0x55},
+                          {0x00, 0xAA, 0x13}};
   for (const Bytes& stray : strays) {
     SCOPED_TRACE(::testing::PrintToString(stray));
     recordings::ResetRecordingModel();
@@ -277,7 +314,7 @@ TEST_F(FrameParsing, EveryFrameCutShortStoresNothingAndIsNotCounted) {
       device::FrameParser fresh;
       fresh.SetListener(this);
       for (std::size_t i = 0; i < cut; ++i) fresh.ParseByte(frame[i]);
-      ASSERT_EQ(fresh.m_nFramesReceived, 0) << frame.size() << " cut at " << cut;
+      ASSERT_EQ(fresh.nFramesReceived_, 0) << frame.size() << " cut at " << cut;
     }
   }
   EXPECT_TRUE(completions.empty());

@@ -35,14 +35,15 @@ inline ::testing::AssertionResult SameRecording(std::span<const recordings::Samp
   for (std::size_t i = 0; i < got.size(); ++i) {
     const recordings::SampleRecord& r = got[i];
     const oxisim::Sample& s = expected[i];
-    const oxisim::Sample as{r.id, r.year + 2000, r.month, r.day, r.hour, r.minute, r.second,
-                            r.spo2, r.pulse, r.DeviceValue()};
+    const oxisim::Sample as{r.id,     r.year + 2000, r.month, r.day,   r.hour,
+                            r.minute, r.second,      r.spo2,  r.pulse, r.DeviceValue()};
     if (!(as == s) || r.unused != 0)
       return ::testing::AssertionFailure()
              << "sample " << i << " differs: ID " << int(r.id) << " SpO2 " << int(r.spo2) << " PR "
-             << int(r.pulse) << " at " << int(r.hour) << ":" << int(r.minute) << ":" << int(r.second)
-             << ", expected ID " << int(s.id) << " SpO2 " << int(s.spo2) << " PR " << int(s.pulse)
-             << " at " << int(s.hour) << ":" << int(s.minute) << ":" << int(s.second);
+             << int(r.pulse) << " at " << int(r.hour) << ":" << int(r.minute) << ":"
+             << int(r.second) << ", expected ID " << int(s.id) << " SpO2 " << int(s.spo2) << " PR "
+             << int(s.pulse) << " at " << int(s.hour) << ":" << int(s.minute) << ":"
+             << int(s.second);
   }
   return ::testing::AssertionSuccess();
 }

@@ -29,15 +29,16 @@ using Bytes = std::vector<std::uint8_t>;
 
 // What the device is and what the wire does; set before use.
 struct SimSetup {
-  oxisim::Config device;                // read when the device is first spoken to
-  std::set<std::string> presentPorts;   // names that open
-  std::string devicePort;               // where the device answers (at 4800 Bd or its working rate)
+  oxisim::Config device;               // read when the device is first spoken to
+  std::set<std::string> presentPorts;  // names that open
+  std::string devicePort;              // where the device answers (at 4800 Bd or its working rate)
   bool btConnected = true;
-  std::size_t readChunk = SIZE_MAX;     // bytes handed out per read
-  int failWritesFromFrame = -1;         // this frame's request and every write after it fail
-  int vanishAtFrame = -1;               // the link goes away on this frame's request
-  int floodAtFrame = -1;                // this request is answered with more than a read can take
-  std::map<std::uint8_t, int> failWritesOf;  // command -> its packets from the nth (0-based) on fail
+  std::size_t readChunk = SIZE_MAX;  // bytes handed out per read
+  int failWritesFromFrame = -1;      // this frame's request and every write after it fail
+  int vanishAtFrame = -1;            // the link goes away on this frame's request
+  int floodAtFrame = -1;             // this request is answered with more than a read can take
+  std::map<std::uint8_t, int>
+      failWritesOf;  // command -> its packets from the nth (0-based) on fail
 };
 
 class SimLink final : public device::SerialPort, public device::BluetoothLibrary, public SimSetup {
@@ -63,14 +64,14 @@ class SimLink final : public device::SerialPort, public device::BluetoothLibrary
       if (device.ids.empty() || device.ids.back().back().id != s.id) device.ids.emplace_back();
       device.ids.back().push_back(s);
     }
-    device.groups_per_frame = perFrame;
-    if (lastStatus) device.frames.status_at[static_cast<std::uint32_t>(Frames() - 1)] = *lastStatus;
+    device.groupsPerFrame = perFrame;
+    if (lastStatus) device.frames.statusAt[static_cast<std::uint32_t>(Frames() - 1)] = *lastStatus;
   }
   // The data frames the loaded samples fill.
   std::size_t Frames() const {
     std::size_t n = 0;
     for (const oxisim::Samples& id : device.ids) n += id.size();
-    return (n + device.groups_per_frame - 1) / device.groups_per_frame;
+    return (n + device.groupsPerFrame - 1) / device.groupsPerFrame;
   }
   // The reply to `command` begins with these five bytes (sync, flags, status).
   void ReplyHeader(std::uint8_t command, const Bytes& head) {
@@ -82,19 +83,28 @@ class SimLink final : public device::SerialPort, public device::BluetoothLibrary
   // The clock and delete commands go unacknowledged.
   void NeverAcknowledges() {
     for (std::uint8_t c : {oxisim::kCmdSetTime1, oxisim::kCmdSetTime2, oxisim::kCmdDeleteData})
-      device.replies[c].silent_times = oxisim::kAlways;
+      device.replies[c].silentTimes = oxisim::kAlways;
   }
 
   // --- what happened ---
-  struct Opened { std::string name; std::uint32_t baud; };
-  std::vector<Opened> Opens() { std::lock_guard l(m_); return s_.opens; }
+  struct Opened {
+    std::string name;
+    std::uint32_t baud;
+  };
+  std::vector<Opened> Opens() {
+    std::lock_guard l(m_);
+    return s_.opens;
+  }
   std::vector<Bytes> Received() {
     std::lock_guard l(m_);
     std::vector<Bytes> out;
     for (const Sent& p : s_.received) out.push_back(p.bytes);
     return out;
   }
-  bool PortOpen() const { std::lock_guard l(m_); return s_.open; }
+  bool PortOpen() const {
+    std::lock_guard l(m_);
+    return s_.open;
+  }
   int CountReceived(std::uint8_t command) {
     std::lock_guard l(m_);
     return static_cast<int>(std::count_if(s_.received.begin(), s_.received.end(),
@@ -126,7 +136,10 @@ class SimLink final : public device::SerialPort, public device::BluetoothLibrary
     s_.open = false;
     return true;
   }
-  bool IsOpen() const override { std::lock_guard l(m_); return s_.open; }
+  bool IsOpen() const override {
+    std::lock_guard l(m_);
+    return s_.open;
+  }
   bool Write(const std::vector<std::uint8_t>& data) override {
     std::lock_guard l(m_);
     if (!s_.open || s_.vanished) return false;
@@ -142,8 +155,15 @@ class SimLink final : public device::SerialPort, public device::BluetoothLibrary
   }
 
   // --- BluetoothLibrary ---
-  int IsConnected() override { std::lock_guard l(m_); return btConnected && !s_.vanished; }
-  int ConnectSocket() override { std::lock_guard l(m_); s_.socketOpened = true; return 1; }
+  int IsConnected() override {
+    std::lock_guard l(m_);
+    return btConnected && !s_.vanished;
+  }
+  int ConnectSocket() override {
+    std::lock_guard l(m_);
+    s_.socketOpened = true;
+    return 1;
+  }
   int SendData(const std::uint8_t* buffer, int length) override {
     std::lock_guard l(m_);
     if (!btConnected || s_.vanished) return 0;
@@ -160,21 +180,31 @@ class SimLink final : public device::SerialPort, public device::BluetoothLibrary
 
  private:
   using Clock = std::chrono::steady_clock;
-  struct Sent { Bytes bytes; oxisim::Link link; };
-  struct Timed { Clock::time_point ready; std::uint8_t byte; };
+  struct Sent {
+    Bytes bytes;
+    oxisim::Link link;
+  };
+  struct Timed {
+    Clock::time_point ready;
+    std::uint8_t byte;
+  };
 
   // The index as the device reads it: the simulator's rule for model and link.
   int IndexOf(const Bytes& p, oxisim::Link link) const {
-    const bool lowFirst = link == oxisim::Link::kSerial && oxisim::ModelSwapsFrameIndex(device.model);
+    const bool lowFirst =
+        link == oxisim::Link::kSerial && oxisim::ModelSwapsFrameIndex(device.model);
     return lowFirst ? (p[3] | p[4] << 8) : (p[3] << 8 | p[4]);
   }
-  bool IsFrameRequest(const Bytes& p) const { return p.size() == 6 && p[2] == oxisim::kCmdReadFrame; }
+  bool IsFrameRequest(const Bytes& p) const {
+    return p.size() == 6 && p[2] == oxisim::kCmdReadFrame;
+  }
 
   // One write: refused by the wire's faults, else logged and, when it
   // reaches the device, answered.
   bool Carry(const Bytes& data, bool reaches, oxisim::Link link) {
     if (s_.writesFail) return false;
-    if (IsFrameRequest(data) && failWritesFromFrame >= 0 && IndexOf(data, link) >= failWritesFromFrame) {
+    if (IsFrameRequest(data) && failWritesFromFrame >= 0 &&
+        IndexOf(data, link) >= failWritesFromFrame) {
       s_.writesFail = true;
       return false;
     }
@@ -198,7 +228,8 @@ class SimLink final : public device::SerialPort, public device::BluetoothLibrary
     for (std::uint8_t b : data) {
       if (!s_.assembler.Feed(b)) continue;
       if (!s_.device) s_.device = std::make_unique<oxisim::Device>(device);
-      if (std::optional<oxisim::Reply> r = s_.device->Handle(s_.assembler.packet(), link)) Queue(*r);
+      if (std::optional<oxisim::Reply> r = s_.device->Handle(s_.assembler.packet(), link))
+        Queue(*r);
     }
     return true;
   }
@@ -210,16 +241,17 @@ class SimLink final : public device::SerialPort, public device::BluetoothLibrary
   void Queue(const oxisim::Reply& r) {
     auto ready = Clock::now() + r.delay;
     Queue(r.stray, ready);
-    const std::size_t pieces = std::clamp<std::size_t>(r.pieces, 1, std::max<std::size_t>(1, r.frame.size()));
+    const std::size_t pieces =
+        std::clamp<std::size_t>(r.pieces, 1, std::max<std::size_t>(1, r.frame.size()));
     std::size_t done = 0;
-    for (std::size_t i = 0; i < pieces; ++i, ready += r.piece_gap) {
+    for (std::size_t i = 0; i < pieces; ++i, ready += r.pieceGap) {
       const std::size_t end = r.frame.size() * (i + 1) / pieces;
       Queue(Bytes(r.frame.begin() + static_cast<std::ptrdiff_t>(done),
                   r.frame.begin() + static_cast<std::ptrdiff_t>(end)),
             ready);
       done = end;
     }
-    if (r.close_link) s_.closeWhenRead = true;
+    if (r.closeLink) s_.closeWhenRead = true;
   }
 
   void TakeInput(Bytes& out, std::size_t max) {

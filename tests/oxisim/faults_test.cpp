@@ -28,32 +28,31 @@ struct ShapeCase {
 
 TEST(FaultTest, RepliesShapedAsAsked) {
   const ShapeCase cases[] = {
-      {"good reply, trailer checksum",
-       [](oxisim::Config&) {}, Cmd(0xFD),
+      {"good reply, trailer checksum", [](oxisim::Config&) {}, Cmd(0xFD),
        [](const Bytes& r) {
          ASSERT_EQ(r.size(), 38u);
          EXPECT_EQ(r.back(), TrailerSum(r));
        }},
-      {"spoiled trailer",
-       [](oxisim::Config& c) { c.replies[0xFD].bad_trailer = true; }, Cmd(0xFD),
+      {"spoiled trailer", [](oxisim::Config& c) { c.replies[0xFD].badTrailer = true; }, Cmd(0xFD),
        [](const Bytes& r) {
          ASSERT_EQ(r.size(), 38u);
          EXPECT_NE(r.back(), TrailerSum(r));
        }},
       {"stray bytes first",
-       [](oxisim::Config& c) { c.replies[0xFD].stray = {0x00, 0x55, 0x13}; }, Cmd(0xFD),
+       [](oxisim::Config& c) {
+         c.replies[0xFD].stray = {0x00, 0x55, 0x13};
+       },
+       Cmd(0xFD),
        [](const Bytes& r) {
          ASSERT_GE(r.size(), 5u);
          EXPECT_EQ(Bytes(r.begin(), r.begin() + 5), (Bytes{0x00, 0x55, 0x13, 0x55, 0xAA}));
        }},
-      {"wrong status word",
-       [](oxisim::Config& c) { c.replies[0xFE].status = 0x1234; }, Cmd(0xFE),
+      {"wrong status word", [](oxisim::Config& c) { c.replies[0xFE].status = 0x1234; }, Cmd(0xFE),
        [](const Bytes& r) { EXPECT_EQ(Status(r), 0x1234); }},
-      {"flags bits set",
-       [](oxisim::Config& c) { c.replies[0xFE].flags = 0x01; }, Cmd(0xFE),
+      {"flags bits set", [](oxisim::Config& c) { c.replies[0xFE].flags = 0x01; }, Cmd(0xFE),
        [](const Bytes& r) { EXPECT_EQ(r.at(2), 0x01); }},
-      {"device information with L = 29",
-       [](oxisim::Config& c) { c.replies[0xFD].length = 29; }, Cmd(0xFD),
+      {"device information with L = 29", [](oxisim::Config& c) { c.replies[0xFD].length = 29; },
+       Cmd(0xFD),
        [](const Bytes& r) {
          EXPECT_EQ(r.size(), 37u);
          EXPECT_EQ(Length(r), 29u);
@@ -66,29 +65,29 @@ TEST(FaultTest, RepliesShapedAsAsked) {
          EXPECT_EQ(r.at(8), 2);  // the model still where it belongs
        }},
       {"wrong sync bytes",
-       [](oxisim::Config& c) { c.replies[0xFE].sync = {{0xAA, 0x55}}; }, Cmd(0xFE),
+       [](oxisim::Config& c) {
+         c.replies[0xFE].sync = {{0xAA, 0x55}};
+       },
+       Cmd(0xFE),
        [](const Bytes& r) {
          ASSERT_EQ(r.size(), 38u);
          EXPECT_EQ(Bytes(r.begin(), r.begin() + 5), (Bytes{0xAA, 0x55, 0x00, 0xFF, 0xFE}));
        }},
-      {"status 0xFFFE at a chosen frame",
-       [](oxisim::Config& c) { c.frames.status_at[2] = 0xFFFE; }, Cmd(0xFA, 0, 2),
+      {"status 0xFFFE at a chosen frame", [](oxisim::Config& c) { c.frames.statusAt[2] = 0xFFFE; },
+       Cmd(0xFA, 0, 2),
        [](const Bytes& r) {
          EXPECT_EQ(Status(r), 0xFFFE);
          EXPECT_EQ(Length(r), 8u);  // still carries its sample
        }},
-      {"status 0xFFFC at a chosen frame",
-       [](oxisim::Config& c) { c.frames.status_at[3] = 0xFFFC; }, Cmd(0xFA, 0, 3),
-       [](const Bytes& r) { EXPECT_EQ(Status(r), 0xFFFC); }},
+      {"status 0xFFFC at a chosen frame", [](oxisim::Config& c) { c.frames.statusAt[3] = 0xFFFC; },
+       Cmd(0xFA, 0, 3), [](const Bytes& r) { EXPECT_EQ(Status(r), 0xFFFC); }},
       {"a frame status elsewhere leaves this frame alone",
-       [](oxisim::Config& c) { c.frames.status_at[3] = 0xFFFC; }, Cmd(0xFA, 0, 1),
+       [](oxisim::Config& c) { c.frames.statusAt[3] = 0xFFFC; }, Cmd(0xFA, 0, 1),
        [](const Bytes& r) { EXPECT_EQ(Status(r), 0x0000); }},
-      {"wrong clock acknowledgement",
-       [](oxisim::Config& c) { c.replies[0xF8].status = 0xFFFA; }, Cmd(0xF8, 0xD6, 0x7A),
-       [](const Bytes& r) { EXPECT_EQ(Status(r), 0xFFFA); }},
-      {"wrong delete acknowledgement",
-       [](oxisim::Config& c) { c.replies[0xF4].status = 0xFFF9; }, Cmd(0xF4),
-       [](const Bytes& r) { EXPECT_EQ(Status(r), 0xFFF9); }},
+      {"wrong clock acknowledgement", [](oxisim::Config& c) { c.replies[0xF8].status = 0xFFFA; },
+       Cmd(0xF8, 0xD6, 0x7A), [](const Bytes& r) { EXPECT_EQ(Status(r), 0xFFFA); }},
+      {"wrong delete acknowledgement", [](oxisim::Config& c) { c.replies[0xF4].status = 0xFFF9; },
+       Cmd(0xF4), [](const Bytes& r) { EXPECT_EQ(Status(r), 0xFFF9); }},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,10 +135,10 @@ TEST(FaultTest, DeleteOfOneIdKeepsTheOthers) {
 
 TEST(FaultTest, SilenceForeverOrForTheFirstTimes) {
   oxisim::Config config = SmallDevice();
-  config.replies[0xFD].silent_times = oxisim::kAlways;
-  config.replies[0xFE].silent_times = 1;
-  config.replies[0xF7].silent_times = oxisim::kAlways;  // no clock acknowledgement
-  config.replies[0xF4].silent_times = oxisim::kAlways;  // no delete acknowledgement
+  config.replies[0xFD].silentTimes = oxisim::kAlways;
+  config.replies[0xFE].silentTimes = 1;
+  config.replies[0xF7].silentTimes = oxisim::kAlways;  // no clock acknowledgement
+  config.replies[0xF4].silentTimes = oxisim::kAlways;  // no delete acknowledgement
   Rig rig(config, Link::kSerial);
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(rig.host.Send(Cmd(0xFD)));
@@ -165,7 +164,7 @@ TEST(FaultTest, SplitRepliesArriveInPiecesWithGaps) {
     SCOPED_TRACE(static_cast<int>(c.cmd));
     oxisim::Config config = SmallDevice();
     config.replies[c.cmd].pieces = 3;
-    config.replies[c.cmd].piece_gap = milliseconds(150);
+    config.replies[c.cmd].pieceGap = milliseconds(150);
     Rig rig(config, Link::kSerial);
     ASSERT_TRUE(rig.host.Send(Cmd(c.cmd)));
     const std::vector<Chunk> chunks = rig.host.ReadChunks(c.size, milliseconds(3000));
@@ -211,9 +210,9 @@ TEST(FaultTest, FrameDroppedTheFirstTimesThenSent) {
 
 TEST(FaultTest, FrameFaultsOfTheFirstSendingOnly) {
   oxisim::Config config = SmallDevice();
-  config.frames.stray_before[2] = {0x55, 0x13, 0x55};
-  config.frames.stray_after[3] = {0x01};
-  config.frames.length_at[4] = 5000;
+  config.frames.strayBefore[2] = {0x55, 0x13, 0x55};
+  config.frames.strayAfter[3] = {0x01};
+  config.frames.lengthAt[4] = 5000;
   Rig rig(config, Link::kSerial);
   const auto ask = [&](std::uint8_t k) {
     EXPECT_TRUE(rig.host.Send(Cmd(0xFA, 0, k)));
@@ -237,23 +236,24 @@ TEST(FaultTest, FrameFaultsOfTheFirstSendingOnly) {
   ASSERT_EQ(resent.size(), 16u);
   EXPECT_EQ(announced[5] << 8 | announced[6], 5000);
   EXPECT_EQ(resent[5] << 8 | resent[6], 8);
-  EXPECT_EQ(Bytes(announced.begin() + 7, announced.end() - 1), Bytes(resent.begin() + 7, resent.end() - 1));
+  EXPECT_EQ(Bytes(announced.begin() + 7, announced.end() - 1),
+            Bytes(resent.begin() + 7, resent.end() - 1));
   EXPECT_EQ(announced.back(), TrailerSum(announced));
 }
 
 TEST(FaultTest, LinkVanishesAfterAChosenFrame) {
   for (Link link : {Link::kSerial, Link::kBluetooth}) {
     oxisim::Config config = SmallDevice();
-    config.frames.close_after = 1;
+    config.frames.closeAfter = 1;
     Rig rig(config, link);
     ASSERT_TRUE(rig.host.Send(Cmd(0xFA, 0, 0)));
     EXPECT_EQ(rig.host.ReadFrame().size(), 16u);
-    EXPECT_FALSE(rig.sim->link_closed());
+    EXPECT_FALSE(rig.sim->LinkClosed());
     ASSERT_TRUE(rig.host.Send(Cmd(0xFA, 0, 1)));
     EXPECT_EQ(rig.host.ReadFrame().size(), 16u);
     rig.host.Drain(milliseconds(1000));
-    EXPECT_TRUE(rig.host.hung_up());
-    EXPECT_TRUE(rig.sim->link_closed());
+    EXPECT_TRUE(rig.host.HungUp());
+    EXPECT_TRUE(rig.sim->LinkClosed());
   }
 }
 

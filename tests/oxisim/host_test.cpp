@@ -18,7 +18,9 @@ oxisim::Sample DecodeAsHost(Bytes group, int model) {
   if (model == 1 || model == 3 || model == 4) std::reverse(group.begin(), group.end());
   std::uint64_t w = 0;
   for (int k = 0; k < 8; ++k) w |= std::uint64_t{group[static_cast<std::size_t>(k)]} << (8 * k);
-  auto f = [w](int lo, int hi) { return static_cast<unsigned>((w >> lo) & ((1ULL << (hi - lo + 1)) - 1)); };
+  auto f = [w](int lo, int hi) {
+    return static_cast<unsigned>((w >> lo) & ((1ULL << (hi - lo + 1)) - 1));
+  };
   return {static_cast<std::uint8_t>(f(0, 6)),   static_cast<int>(2000 + f(7, 13)),
           static_cast<std::uint8_t>(f(14, 17)), static_cast<std::uint8_t>(f(18, 22)),
           static_cast<std::uint8_t>(f(23, 27)), static_cast<std::uint8_t>(f(28, 33)),
@@ -32,11 +34,12 @@ TEST_P(HostTest, DeviceInformationCountsAndAFrame) {
   const auto [link, model] = GetParam();
   oxisim::Config config = SmallDevice(model, 300, 1);
   config.baud = 115200;
-  config.second_count = 0x12345;  // the host reads only the low half
-  config.third_count = 7;
+  config.secondCount = 0x12345;  // the host reads only the low half
+  config.thirdCount = 7;
   // Models 1, 3, 4 and 11 keep an ID newest sample first and send it so.
   oxisim::Samples expected = config.ids[0];
-  if (model == 1 || model == 3 || model == 4 || model == 11) std::reverse(expected.begin(), expected.end());
+  if (model == 1 || model == 3 || model == 4 || model == 11)
+    std::reverse(expected.begin(), expected.end());
   Rig rig(config, link);
   ASSERT_TRUE(rig.host.ok());
 
@@ -67,7 +70,8 @@ TEST_P(HostTest, DeviceInformationCountsAndAFrame) {
 
   // Frame 0x0102. On the serial link a model-3 host sends the index low byte first.
   const bool swapped = link == Link::kSerial && model == 3;
-  const Bytes request = swapped ? Bytes{0x55, 0xAA, 0xFA, 0x02, 0x01, 0xFD} : Bytes{0x55, 0xAA, 0xFA, 0x01, 0x02, 0xFD};
+  const Bytes request = swapped ? Bytes{0x55, 0xAA, 0xFA, 0x02, 0x01, 0xFD}
+                                : Bytes{0x55, 0xAA, 0xFA, 0x01, 0x02, 0xFD};
   ASSERT_TRUE(rig.host.Send(request));
   const Bytes frame = rig.host.ReadFrame();
   ASSERT_EQ(frame.size(), 16u);
@@ -88,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(ModelsAndLinks, HostTest,
                          ::testing::Combine(::testing::Values(Link::kSerial, Link::kBluetooth),
                                             ::testing::Values(1, 2, 3, 11)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == Link::kSerial ? "Serial" : "Bluetooth") +
+                           return std::string(std::get<0>(info.param) == Link::kSerial
+                                                  ? "Serial"
+                                                  : "Bluetooth") +
                                   "Model" + std::to_string(std::get<1>(info.param));
                          });
 
@@ -105,7 +111,8 @@ TEST(HostDownloadTest, EveryFrameInTurnGivesBackEverySample) {
   ASSERT_EQ(frames, 5u);  // 1,100 samples at 256 a frame
   oxisim::Samples got;
   for (std::uint32_t n = 0; n < frames; ++n) {
-    ASSERT_TRUE(rig.host.Send(Cmd(0xFA, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n))));
+    ASSERT_TRUE(
+        rig.host.Send(Cmd(0xFA, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n))));
     const Bytes f = rig.host.ReadFrame();
     ASSERT_EQ(f.size(), Length(f) + 8);
     for (std::size_t k = 0; k < Length(f) / 8; ++k)

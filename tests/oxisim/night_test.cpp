@@ -23,18 +23,18 @@ TEST(NightTest, StaysBelievableWithEventsPresent) {
   for (std::uint64_t seed : {1u, 2u, 99u}) {
     const Night n = GenerateNight(seed, 3, kStart, kEightHours);
     ASSERT_EQ(n.samples.size(), kEightHours);
-    std::size_t in_band = 0;
+    std::size_t inBand = 0;
     for (const oxisim::Sample& s : n.samples) {
       EXPECT_EQ(s.id, 3);
       EXPECT_GE(s.spo2, 79);
       EXPECT_LE(s.spo2, 99);
       EXPECT_GE(s.pulse, 50);
       EXPECT_LE(s.pulse, 90);
-      if (s.spo2 >= 94 && s.spo2 <= 98) ++in_band;
+      if (s.spo2 >= 94 && s.spo2 <= 98) ++inBand;
     }
-    EXPECT_GT(in_band, kEightHours * 8 / 10) << "seed " << seed;
+    EXPECT_GT(inBand, kEightHours * 8 / 10) << "seed " << seed;
     ASSERT_GE(n.desaturations.size(), 10u);
-    ASSERT_GE(n.pulse_events.size(), 5u);
+    ASSERT_GE(n.pulseEvents.size(), 5u);
     for (const oxisim::NightEvent& e : n.desaturations) {
       EXPECT_GE(e.length, 10u);
       EXPECT_LE(e.length, 60u);
@@ -44,7 +44,7 @@ TEST(NightTest, StaysBelievableWithEventsPresent) {
       const oxisim::Sample& middle = n.samples[e.start + e.length / 2];
       EXPECT_LE(middle.spo2, 98 - e.size + 2) << "desaturation at " << e.start;
     }
-    for (const oxisim::NightEvent& e : n.pulse_events)
+    for (const oxisim::NightEvent& e : n.pulseEvents)
       EXPECT_GT(n.samples[e.start + e.length / 2].pulse, n.samples[e.start].pulse);
   }
 }
@@ -52,13 +52,16 @@ TEST(NightTest, StaysBelievableWithEventsPresent) {
 TEST(NightTest, OneSecondPerSampleAcrossMidnightAndTheYear) {
   const Night n = GenerateNight(1, 1, kStart, kEightHours);
   const oxisim::Sample& first = n.samples.front();
-  EXPECT_EQ((std::vector<int>{first.year, first.month, first.day, first.hour, first.minute, first.second}),
+  EXPECT_EQ((std::vector<int>{first.year, first.month, first.day, first.hour, first.minute,
+                              first.second}),
             (std::vector<int>{2026, 12, 31, 22, 30, 0}));
   const oxisim::Sample& midnight = n.samples[90 * 60];  // 22:30 + 1 h 30 min
-  EXPECT_EQ((std::vector<int>{midnight.year, midnight.month, midnight.day, midnight.hour, midnight.minute}),
+  EXPECT_EQ((std::vector<int>{midnight.year, midnight.month, midnight.day, midnight.hour,
+                              midnight.minute}),
             (std::vector<int>{2027, 1, 1, 0, 0}));
   const oxisim::Sample& last = n.samples.back();
-  EXPECT_EQ((std::vector<int>{last.day, last.hour, last.minute, last.second}), (std::vector<int>{1, 6, 29, 59}));
+  EXPECT_EQ((std::vector<int>{last.day, last.hour, last.minute, last.second}),
+            (std::vector<int>{1, 6, 29, 59}));
 }
 
 }  // namespace

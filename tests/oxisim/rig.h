@@ -17,7 +17,8 @@ struct Rig {
   TestHost host;
   std::string port;  // "pts/N" on the serial link
 
-  Rig(oxisim::Config config, oxisim::Link link) : device(std::make_shared<oxisim::Device>(std::move(config))) {
+  Rig(oxisim::Config config, oxisim::Link link)
+      : device(std::make_shared<oxisim::Device>(std::move(config))) {
     if (link == oxisim::Link::kSerial) {
       oxisim::Pty pty = oxisim::Pty::Open();
       port = pty.name();
@@ -33,10 +34,11 @@ struct Rig {
 };
 
 // A short night of one ID, one sample per frame unless told otherwise.
-inline oxisim::Config SmallDevice(int model = 2, std::size_t seconds = 300, std::size_t groups = 1) {
+inline oxisim::Config SmallDevice(int model = 2, std::size_t seconds = 300,
+                                  std::size_t groups = 1) {
   oxisim::Config c;
   c.model = model;
-  c.groups_per_frame = groups;
+  c.groupsPerFrame = groups;
   c.ids.push_back(oxisim::GenerateNight(11, 1, {2026, 12, 20, 22, 30, 0}, seconds).samples);
   return c;
 }

@@ -30,10 +30,11 @@ TEST(SimulatorTest, LogsEveryPacketTheHostSent) {
 
   const auto packets = rig.log().Packets();
   ASSERT_EQ(packets.size(), 3u);
-  EXPECT_FALSE(packets[0].checksum_ok);
+  EXPECT_FALSE(packets[0].checksumOk);
   for (int i : {1, 2}) {
-    EXPECT_TRUE(packets[static_cast<std::size_t>(i)].checksum_ok);
-    EXPECT_EQ(packets[static_cast<std::size_t>(i)].bytes, (oxisim::Packet{0x55, 0xAA, 0xF3, 0x00, 0x00, 0xF3}));
+    EXPECT_TRUE(packets[static_cast<std::size_t>(i)].checksumOk);
+    EXPECT_EQ(packets[static_cast<std::size_t>(i)].bytes,
+              (oxisim::Packet{0x55, 0xAA, 0xF3, 0x00, 0x00, 0xF3}));
   }
   // Stamped when each was complete: the pause between the two shows.
   EXPECT_GE(packets[2].at - packets[1].at, milliseconds(50));
@@ -61,7 +62,7 @@ TEST(SimulatorTest, PortServesAcrossTheHostClosingAndReopeningIt) {
     ASSERT_TRUE(rig.host.Send(Cmd(0xFD)));
     EXPECT_EQ(rig.host.Read(38).size(), 38u);
   }
-  EXPECT_FALSE(rig.sim->link_closed());
+  EXPECT_FALSE(rig.sim->LinkClosed());
 }
 
 TEST(SimulatorTest, StopsPromptlyWithAHostAttached) {
@@ -69,7 +70,7 @@ TEST(SimulatorTest, StopsPromptlyWithAHostAttached) {
     oxisim::Config config = SmallDevice();
     config.replies[0xF4].delay = milliseconds(10000);  // in the middle of a late acknowledgement
     config.replies[0xFD].pieces = 2;
-    config.replies[0xFD].piece_gap = milliseconds(10000);  // and of a split reply
+    config.replies[0xFD].pieceGap = milliseconds(10000);  // and of a split reply
     Rig rig(config, link);
     ASSERT_TRUE(rig.host.Send(Cmd(link == Link::kSerial ? 0xF4 : 0xFD)));
     ASSERT_TRUE(rig.log().WaitFor(0, 1, milliseconds(2000)));
@@ -92,7 +93,9 @@ TEST(SimulatorTest, PacingDelaysRepliesByTheirTransferTime) {
   EXPECT_GE(std::chrono::steady_clock::now() - sent, milliseconds(1000));
 }
 
-std::filesystem::path ToolPath() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "oxisim"; }
+std::filesystem::path ToolPath() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "oxisim";
+}
 
 // The program, run with its output on a pipe; ended with SIGTERM, and killed
 // if it does not go within five seconds.
@@ -115,13 +118,14 @@ class Tool {
     ::close(out[1]);
     pollfd p{out[0], POLLIN, 0};
     char c = 0;
-    while (pid_ && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') first_line_ += c;
+    while (pid_ && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n')
+      firstLine_ += c;
     ::close(out[0]);
   }
   ~Tool() {
     if (pid_) Stop();
   }
-  const std::string& first_line() const { return first_line_; }
+  const std::string& FirstLine() const { return firstLine_; }
 
   // The exit status, or -1 when it had to be killed.
   int Stop() {
@@ -142,21 +146,26 @@ class Tool {
 
  private:
   pid_t pid_ = 0;
-  std::string first_line_;
+  std::string firstLine_;
 };
 
 TEST(SimulatorTest, ProgramServesAPortUntilKilled) {
   for (bool pty : {true, false}) {
     SCOPED_TRACE(pty ? "pty" : "tcp");
-    std::vector<std::string> args = pty ? std::vector<std::string>{"--pty"} : std::vector<std::string>{"--tcp", "0"};
-    for (const char* a : {"--model", "3", "--ids", "1:10m,2:30s", "--baud", "57600"}) args.push_back(a);
+    std::vector<std::string> args =
+        pty ? std::vector<std::string>{"--pty"} : std::vector<std::string>{"--tcp", "0"};
+    for (const char* a : {"--model", "3", "--ids", "1:10m,2:30s", "--baud", "57600"})
+      args.push_back(a);
     Tool tool(args);
-    const std::string port = tool.first_line();
-    if (pty) ASSERT_EQ(port.rfind("pts/", 0), 0u) << port;
-    else ASSERT_FALSE(port.empty());
+    const std::string port = tool.FirstLine();
+    if (pty)
+      ASSERT_EQ(port.rfind("pts/", 0), 0u) << port;
+    else
+      ASSERT_FALSE(port.empty());
 
     for (int open = 0; open < 2; ++open) {  // the host closes the port and comes back
-      TestHost host = pty ? TestHost::Serial(port) : TestHost::Tcp(static_cast<std::uint16_t>(std::stoi(port)));
+      TestHost host =
+          pty ? TestHost::Serial(port) : TestHost::Tcp(static_cast<std::uint16_t>(std::stoi(port)));
       ASSERT_TRUE(host.ok());
       ASSERT_TRUE(host.Send(Cmd(0xFD)));
       const Bytes info = host.Read(38, milliseconds(3000));
@@ -172,7 +181,7 @@ TEST(SimulatorTest, ProgramServesAPortUntilKilled) {
 
 TEST(SimulatorTest, ProgramRefusesBadFlags) {
   Tool tool({"--pty", "--model", "x"});
-  EXPECT_EQ(tool.first_line(), "");
+  EXPECT_EQ(tool.FirstLine(), "");
   EXPECT_EQ(tool.Stop(), 2);
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/oxisim/endpoints.h"
 #include "platform/unique_fd.h"
+#include "tools/oxisim/endpoints.h"
 
 namespace oxisim_test {
 
@@ -59,7 +59,9 @@ class TestHost {
     ::tcsetattr(fd_.get(), TCSANOW, &t);
   }
 
-  bool Send(const Bytes& b) { return ::write(fd_.get(), b.data(), b.size()) == static_cast<ssize_t>(b.size()); }
+  bool Send(const Bytes& b) {
+    return ::write(fd_.get(), b.data(), b.size()) == static_cast<ssize_t>(b.size());
+  }
 
   // Reads until n bytes came or the time-out passed; keeps each read apart.
   std::vector<Chunk> ReadChunks(std::size_t n, milliseconds timeout) {
@@ -67,7 +69,8 @@ class TestHost {
     std::size_t got = 0;
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (got < n) {
-      const auto left = std::chrono::duration_cast<milliseconds>(until - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<milliseconds>(until - std::chrono::steady_clock::now());
       if (left.count() <= 0) break;
       pollfd p{fd_.get(), POLLIN, 0};
       if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
@@ -75,7 +78,7 @@ class TestHost {
       const ssize_t r = ::read(fd_.get(), buf, std::min(sizeof buf, n - got));
       if (r < 0 && errno == EAGAIN) continue;
       if (r <= 0) {
-        hung_up_ = true;
+        hungUp_ = true;
         break;
       }
       chunks.push_back({std::chrono::steady_clock::now(), Bytes(buf, buf + r)});
@@ -86,7 +89,8 @@ class TestHost {
 
   Bytes Read(std::size_t n, milliseconds timeout = milliseconds(2000)) {
     Bytes all;
-    for (const Chunk& c : ReadChunks(n, timeout)) all.insert(all.end(), c.bytes.begin(), c.bytes.end());
+    for (const Chunk& c : ReadChunks(n, timeout))
+      all.insert(all.end(), c.bytes.begin(), c.bytes.end());
     return all;
   }
 
@@ -102,15 +106,19 @@ class TestHost {
   // Whatever is waiting, or comes within the time given.
   Bytes Drain(milliseconds wait) { return Read(1 << 16, wait); }
 
-  bool hung_up() const { return hung_up_; }
+  bool HungUp() const { return hungUp_; }
 
  private:
   platform::UniqueFd fd_;
-  bool hung_up_ = false;
+  bool hungUp_ = false;
 };
 
-inline std::uint16_t Status(const Bytes& f) { return static_cast<std::uint16_t>(f.at(3) << 8 | f.at(4)); }
-inline std::size_t Length(const Bytes& f) { return static_cast<std::size_t>(f.at(5) << 8 | f.at(6)); }
+inline std::uint16_t Status(const Bytes& f) {
+  return static_cast<std::uint16_t>(f.at(3) << 8 | f.at(4));
+}
+inline std::size_t Length(const Bytes& f) {
+  return static_cast<std::size_t>(f.at(5) << 8 | f.at(6));
+}
 inline std::uint32_t Big(const Bytes& f, std::size_t at, int n) {
   std::uint32_t v = 0;
   for (int i = 0; i < n; ++i) v = v << 8 | f.at(at + static_cast<std::size_t>(i));

@@ -13,8 +13,10 @@ TEST(Cp1252, EveryByteSurvivesARoundTrip) {
 TEST(Cp1252, MapsTheWindowsCharacters) {
   EXPECT_EQ(platform::Cp1252ToUtf8("\x80\xe9"), "\xe2\x82\xac\xc3\xa9");  // euro, e acute
   EXPECT_EQ(platform::Utf8ToCp1252("M\xc3\xbcller \xe2\x82\xac"), "M\xfcller \x80");
-  EXPECT_EQ(platform::Utf8ToCp1252("\xe4\xb8\xad"), "?");      // not in 1252
-  EXPECT_EQ(platform::Utf8ToCp1252("a\xff" "b"), "a?b");       // malformed
+  EXPECT_EQ(platform::Utf8ToCp1252("\xe4\xb8\xad"), "?");  // not in 1252
+  EXPECT_EQ(platform::Utf8ToCp1252("a\xff"
+                                   "b"),
+            "a?b");  // malformed
 }
 
 struct NotIn1252Case {
@@ -31,13 +33,12 @@ TEST_P(NotIn1252, NamesWhatWouldBecomeAQuestionMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NotIn1252,
-    ::testing::Values(
-        NotIn1252Case{"AllFit", "M\xc3\xbcller \xe2\x82\xac? \xc5\x93", ""},
-        NotIn1252Case{"Cjk", "\xe6\x9d\xb1\xe4\xba\xac", "\xe6\x9d\xb1\xe4\xba\xac"},
-        NotIn1252Case{"EachOnceInOrder", "a\xe4\xba\xac b\xe6\x9d\xb1\xe4\xba\xac",
-                      "\xe4\xba\xac\xe6\x9d\xb1"},
-        NotIn1252Case{"BeyondTheBasicPlane", "x\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
-        NotIn1252Case{"Malformed", "a\xff", "\xef\xbf\xbd"}),
+    ::testing::Values(NotIn1252Case{"AllFit", "M\xc3\xbcller \xe2\x82\xac? \xc5\x93", ""},
+                      NotIn1252Case{"Cjk", "\xe6\x9d\xb1\xe4\xba\xac", "\xe6\x9d\xb1\xe4\xba\xac"},
+                      NotIn1252Case{"EachOnceInOrder", "a\xe4\xba\xac b\xe6\x9d\xb1\xe4\xba\xac",
+                                    "\xe4\xba\xac\xe6\x9d\xb1"},
+                      NotIn1252Case{"BeyondTheBasicPlane", "x\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+                      NotIn1252Case{"Malformed", "a\xff", "\xef\xbf\xbd"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cp1252, TakesUtf16) {

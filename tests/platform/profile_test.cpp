@@ -33,24 +33,23 @@ TEST_P(ProfileIntTest, ReadsAsWindowsDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileIntTest,
-    ::testing::Values(
-        IntCase{"NoFile", nullptr, 60},
-        IntCase{"NoSection", "[other]\r\nPrLow=70\r\n", 60},
-        IntCase{"NoKey", "[setup]\r\nPrHigh=70\r\n", 60},
-        IntCase{"Plain", "[setup]\r\nPrLow=70\r\n", 70},
-        IntCase{"LeadingBlanks", "[setup]\r\nPrLow=   70\r\n", 70},
-        IntCase{"BlanksAroundKey", "[setup]\r\n  PrLow  =  71  \r\n", 71},
-        IntCase{"Negative", "[setup]\r\nPrLow=-5\r\n", -5},
-        IntCase{"PlusSign", "[setup]\r\nPrLow=+5\r\n", 5},
-        IntCase{"TrailingText", "[setup]\r\nPrLow=72abc\r\n", 72},
-        IntCase{"NoDigits", "[setup]\r\nPrLow=abc\r\n", 60},
-        IntCase{"Empty", "[setup]\r\nPrLow=\r\n", 60},
-        IntCase{"SignOnly", "[setup]\r\nPrLow=-\r\n", 60},
-        IntCase{"CaseOfNames", "[SETUP]\r\nprlow=73\r\n", 73},
-        IntCase{"LfOnly", "[setup]\nPrLow=74\n", 74},
-        IntCase{"FirstOfTwo", "[setup]\r\nPrLow=75\r\nPrLow=76\r\n", 75},
-        IntCase{"KeyInLaterSection", "[a]\r\nPrLow=1\r\n[setup]\r\nPrLow=77\r\n", 77},
-        IntCase{"CommentedOut", "[setup]\r\n;PrLow=78\r\n", 60}),
+    ::testing::Values(IntCase{"NoFile", nullptr, 60},
+                      IntCase{"NoSection", "[other]\r\nPrLow=70\r\n", 60},
+                      IntCase{"NoKey", "[setup]\r\nPrHigh=70\r\n", 60},
+                      IntCase{"Plain", "[setup]\r\nPrLow=70\r\n", 70},
+                      IntCase{"LeadingBlanks", "[setup]\r\nPrLow=   70\r\n", 70},
+                      IntCase{"BlanksAroundKey", "[setup]\r\n  PrLow  =  71  \r\n", 71},
+                      IntCase{"Negative", "[setup]\r\nPrLow=-5\r\n", -5},
+                      IntCase{"PlusSign", "[setup]\r\nPrLow=+5\r\n", 5},
+                      IntCase{"TrailingText", "[setup]\r\nPrLow=72abc\r\n", 72},
+                      IntCase{"NoDigits", "[setup]\r\nPrLow=abc\r\n", 60},
+                      IntCase{"Empty", "[setup]\r\nPrLow=\r\n", 60},
+                      IntCase{"SignOnly", "[setup]\r\nPrLow=-\r\n", 60},
+                      IntCase{"CaseOfNames", "[SETUP]\r\nprlow=73\r\n", 73},
+                      IntCase{"LfOnly", "[setup]\nPrLow=74\n", 74},
+                      IntCase{"FirstOfTwo", "[setup]\r\nPrLow=75\r\nPrLow=76\r\n", 75},
+                      IntCase{"KeyInLaterSection", "[a]\r\nPrLow=1\r\n[setup]\r\nPrLow=77\r\n", 77},
+                      IntCase{"CommentedOut", "[setup]\r\n;PrLow=78\r\n", 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileString, IsCutToTheCallersBuffer) {
@@ -74,8 +73,9 @@ TEST(ProfileWrite, CreatesFileSectionAndKeyWithCrLf) {
 TEST(ProfileWrite, KeepsOtherLinesAndReplacesInPlace) {
   testsupport::TempDir dir;
   const std::string path = dir.File("s.ini");
-  WriteFile(path,
-            "; my settings\n[Other]\nPrLow=1\n\n[SETUP]\nprlow=50\n; note\nPort=COM3\n\n[last]\nx=1\n");
+  WriteFile(
+      path,
+      "; my settings\n[Other]\nPrLow=1\n\n[SETUP]\nprlow=50\n; note\nPort=COM3\n\n[last]\nx=1\n");
   ASSERT_TRUE(platform::WriteProfileString(path, "setup", "PrLow", "66"));
   ASSERT_TRUE(platform::WriteProfileString(path, "setup", "UnitSetup", "1"));
   EXPECT_EQ(ReadFile(path),
@@ -103,7 +103,7 @@ int WriteSixSettings(const std::string& path) {
 }
 
 mode_t ModeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   ::lstat(path.c_str(), &st);
   return st.st_mode;
 }

@@ -14,12 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 bool WriteText(const std::string& path, const std::string& text) {
-  return platform::ReplaceFile(path, [&text](int fd) { return platform::WriteAllAt(fd, text, 0); }) ==
-         platform::ReplaceResult::Done;
+  return platform::ReplaceFile(path, [&text](int fd) {
+           return platform::WriteAllAt(fd, text, 0);
+         }) == platform::ReplaceResult::Done;
 }
 
 mode_t PermissionsOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   ::stat(path.c_str(), &st);
   return st.st_mode & 07777;
 }

@@ -30,8 +30,9 @@ TEST(Messages, CarryTextCaptionAndIcon) {
   platform::RecordingMessageSink sink;
   platform::ScopedMessageSink scope(sink);
   sink.answer = platform::IDCANCEL;
-  EXPECT_EQ(platform::MessageBoxId(157, platform::MsgButtons::OkCancel, platform::MsgIcon::Question),
-            platform::IDCANCEL);
+  EXPECT_EQ(
+      platform::MessageBoxId(157, platform::MsgButtons::OkCancel, platform::MsgIcon::Question),
+      platform::IDCANCEL);
   platform::MessageBoxText("Could not initialize COM dll");
   ASSERT_EQ(sink.shown.size(), 2u);
   EXPECT_EQ(sink.shown[0].stringId, 157);

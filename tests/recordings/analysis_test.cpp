@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/profile.h"
-#include "tests/recordings/recording_env.h"
 #include "recordings/settings.h"
+#include "tests/recordings/recording_env.h"
 
 namespace {
 
@@ -90,30 +90,61 @@ const std::vector<int> kPulseFall = Join({{80, 78, 76, 74, 72}, Repeat(70, 7), {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EventDetection,
     ::testing::Values(
-        EventCase{"FallFrom98HeldElevenSamples", Join({kFallTo94, Repeat(93, 10), {97}}), {}, 4, 6,
-                  {{5, 11, 94, 93, 1}}, {}},
-        EventCase{"NineSamplesAreTooFewForSpo2ButEnoughForPulse",
-                  Join({kFallTo94, Repeat(93, 8), {97}}), Join({kFallTo94, Repeat(93, 8), {97}}), 4, 4,
-                  {}, {{5, 9, 94, 93, 1}}},
-        EventCase{"RiseInsideTheBandExtendsTheEvent",
-                  Join({{98, 94, 92, 93, 94, 92}, Repeat(93, 6), {95}}), {}, 4, 6,
-                  {{1, 11, 94, 92, 4}}, {}},
-        EventCase{"FlatStepsArePartOfTheFall", Join({{96, 96, 96, 92}, Repeat(92, 9), {97}}), {}, 4,
-                  6, {{3, 10, 92, 92, 4}}, {}},
-        EventCase{"ARiseResetsTheFall", Join({{98, 96, 97, 94}, Repeat(94, 10), {99}}), {}, 4, 6,
-                  {}, {}},
-        EventCase{"AnEventRunningAtTheLastSampleIsRecorded", Join({{98}, Repeat(94, 10)}), {}, 4,
-                  6, {{1, 10, 94, 94, 4}}, {}},
-        EventCase{"AnEventStartingAtTheLastSampleIsTooShort", {98, 97, 96, 95, 94}, {}, 4, 6, {},
+        EventCase{"FallFrom98HeldElevenSamples",
+                  Join({kFallTo94, Repeat(93, 10), {97}}),
+                  {},
+                  4,
+                  6,
+                  {{5, 11, 94, 93, 1}},
                   {}},
+        EventCase{"NineSamplesAreTooFewForSpo2ButEnoughForPulse",
+                  Join({kFallTo94, Repeat(93, 8), {97}}),
+                  Join({kFallTo94, Repeat(93, 8), {97}}),
+                  4,
+                  4,
+                  {},
+                  {{5, 9, 94, 93, 1}}},
+        EventCase{"RiseInsideTheBandExtendsTheEvent",
+                  Join({{98, 94, 92, 93, 94, 92}, Repeat(93, 6), {95}}),
+                  {},
+                  4,
+                  6,
+                  {{1, 11, 94, 92, 4}},
+                  {}},
+        EventCase{"FlatStepsArePartOfTheFall",
+                  Join({{96, 96, 96, 92}, Repeat(92, 9), {97}}),
+                  {},
+                  4,
+                  6,
+                  {{3, 10, 92, 92, 4}},
+                  {}},
+        EventCase{
+            "ARiseResetsTheFall", Join({{98, 96, 97, 94}, Repeat(94, 10), {99}}), {}, 4, 6, {}, {}},
+        EventCase{"AnEventRunningAtTheLastSampleIsRecorded",
+                  Join({{98}, Repeat(94, 10)}),
+                  {},
+                  4,
+                  6,
+                  {{1, 10, 94, 94, 4}},
+                  {}},
+        EventCase{
+            "AnEventStartingAtTheLastSampleIsTooShort", {98, 97, 96, 95, 94}, {}, 4, 6, {}, {}},
         EventCase{"PulseFallFrom80", {}, kPulseFall, 4, 6, {}, {{3, 9, 74, 70, 2}}},
         EventCase{"RisingPulseMakesNoEvent", {}, Join({{60}, Repeat(90, 12)}), 4, 6, {}, {}},
-        EventCase{"SignalsOverlapWithoutInfluence", Join({kFallTo94, Repeat(93, 10), {97}}),
-                  Join({kPulseFall, Repeat(80, 4)}), 4, 6, {{5, 11, 94, 93, 1}},
+        EventCase{"SignalsOverlapWithoutInfluence",
+                  Join({kFallTo94, Repeat(93, 10), {97}}),
+                  Join({kPulseFall, Repeat(80, 4)}),
+                  4,
+                  6,
+                  {{5, 11, 94, 93, 1}},
                   {{3, 9, 74, 70, 2}}},
         EventCase{"TheEndingSampleStartsTheNextFallOnlyAfterwards",
-                  Join({{98}, Repeat(94, 10), {99}, Repeat(95, 10)}), {}, 4, 6,
-                  {{1, 10, 94, 94, 4}, {12, 10, 95, 95, 4}}, {}},
+                  Join({{98}, Repeat(94, 10), {99}, Repeat(95, 10)}),
+                  {},
+                  4,
+                  6,
+                  {{1, 10, 94, 94, 4}, {12, 10, 95, 95, 4}},
+                  {}},
         EventCase{"FewerThanTwoSamplesGiveNoPairs", {50}, {}, 4, 6, {}, {}}),
     [](const auto& info) { return info.param.name; });
 
@@ -140,9 +171,9 @@ TEST_P(Statistics, FollowTheRecording) {
                                 g_stats.spo2BelowLow, g_stats.prMax,        g_stats.prMin,
                                 g_stats.prAvg,        g_stats.prMaxIndex,   g_stats.prMinIndex,
                                 g_stats.prAboveHigh,  g_stats.prBelowLow};
-  const std::vector<int> want = {e.spo2Max,      e.spo2Min,      e.spo2Avg,      e.spo2MaxIndex,
+  const std::vector<int> want = {e.spo2Max,      e.spo2Min,       e.spo2Avg,      e.spo2MaxIndex,
                                  e.spo2MinIndex, e.spo2AboveHigh, e.spo2BelowLow, e.prMax,
-                                 e.prMin,        e.prAvg,        e.prMaxIndex,   e.prMinIndex,
+                                 e.prMin,        e.prAvg,         e.prMaxIndex,   e.prMinIndex,
                                  e.prAboveHigh,  e.prBelowLow};
   EXPECT_EQ(got, want);
 }
@@ -169,8 +200,9 @@ class AnalysisTest : public ::testing::Test {
 
 // The four limits a run used, then the four counts against them.
 std::vector<int> LimitsAndCounts(const AnalysisResults& r) {
-  return {r.saturationsHigh,      r.saturationsLow,      r.prHigh,              r.prLow,
-          g_stats.spo2AboveHigh, g_stats.spo2BelowLow, g_stats.prAboveHigh, g_stats.prBelowLow};
+  return {
+      r.saturationsHigh,    r.saturationsLow,    r.prHigh,          r.prLow, g_stats.spo2AboveHigh,
+      g_stats.spo2BelowLow, g_stats.prAboveHigh, g_stats.prBelowLow};
 }
 
 TEST_F(AnalysisTest, LimitsComeFromTheSettingsAtEachRun) {
@@ -216,8 +248,8 @@ TEST_F(AnalysisTest, EmptyAndSingleSampleRecordingsGiveZeroSummaries) {
       EXPECT_EQ(s->count, 0);
       EXPECT_EQ(s->head, nullptr);
       EXPECT_EQ(s->perHour, 0.0f);
-      EXPECT_EQ(s->totalDuration + s->avgDuration + s->avgMaximum + s->avgMinimum +
-                    s->largestDrop + s->longestDuration,
+      EXPECT_EQ(s->totalDuration + s->avgDuration + s->avgMaximum + s->avgMinimum + s->largestDrop +
+                    s->longestDuration,
                 0);
     }
   }

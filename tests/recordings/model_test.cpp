@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/profile.h"
-#include "tests/support/temp_dir.h"
 #include "recordings/settings.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Models, MakeIdCurrentOrder,
                                            OrderCase{4, true}, OrderCase{11, true},
                                            OrderCase{0, false}, OrderCase{2, false},
                                            OrderCase{5, false}, OrderCase{12, false}),
-                         [](const auto& info) { return "Model" + std::to_string(info.param.model); });
+                         [](const auto& info) {
+                           return "Model" + std::to_string(info.param.model);
+                         });
 
 TEST_F(ModelTest, MakeIdCurrentEdgeCases) {
   g_deviceModel = 11;

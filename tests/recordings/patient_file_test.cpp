@@ -54,7 +54,9 @@ void SetId5Patient() {
   std::strcpy(g_patient.text90, "t90");
 }
 
-std::string PatientBytes() { return std::string(reinterpret_cast<const char*>(&g_patient), sizeof g_patient); }
+std::string PatientBytes() {
+  return std::string(reinterpret_cast<const char*>(&g_patient), sizeof g_patient);
+}
 
 class PatientFileTest : public ::testing::Test {
  protected:
@@ -143,7 +145,8 @@ TEST_P(NoRecordTest, LeavesTheIdAloneOfThePatientShownBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoRecordTest,
-    ::testing::Values(EmptyLoadCase{"NoFile", "", true, 3}, EmptyLoadCase{"EmptyFile", "", false, 3},
+    ::testing::Values(EmptyLoadCase{"NoFile", "", true, 3},
+                      EmptyLoadCase{"EmptyFile", "", false, 3},
                       EmptyLoadCase{"SlotBeyondTheEnd", std::string(2 * 288, '\x11'), false, 3},
                       EmptyLoadCase{"SlotNeverWritten", std::string(36864, '\0'), false, 128},
                       EmptyLoadCase{"IdZero", std::string(36864, '\x11'), false, 0},

@@ -8,9 +8,9 @@
 
 #include "platform/profile.h"
 #include "recordings/patient_file.h"
+#include "recordings/settings.h"
 #include "tests/recordings/patient_field_cases.h"
 #include "tests/recordings/recording_env.h"
-#include "recordings/settings.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ using testsupport::WriteFile;
 
 class PatientFormTest : public ::testing::Test {
  protected:
-  void SetUnits(int unitSetup) { ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, unitSetup)); }
+  void SetUnits(int unitSetup) {
+    ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, unitSetup));
+  }
   std::vector<platform::MessageRequest>& shown() { return env_.shown(); }
   PatientRecord StoredRecord(int id) const { return testsupport::StoredPatientRecord(path_, id); }
 
@@ -101,24 +103,15 @@ TEST_P(FieldCheckTest, RefusesAndCorrectsAsTheTableSays) {
   // waits for Save Info.
   const int member = c.replace ? 0 : 9;
   switch (c.field) {
-    case PatientField::Age:
-      EXPECT_EQ(form.age, static_cast<unsigned>(member));
-      break;
-    case PatientField::Height:
-      EXPECT_EQ(form.height, member);
-      break;
-    case PatientField::Weight:
-      EXPECT_EQ(form.weight, member);
-      break;
-    case PatientField::Name:
-      EXPECT_EQ(form.name, c.replace ? c.newText : "before");
-      break;
+    case PatientField::Age: EXPECT_EQ(form.age, static_cast<unsigned>(member)); break;
+    case PatientField::Height: EXPECT_EQ(form.height, member); break;
+    case PatientField::Weight: EXPECT_EQ(form.weight, member); break;
+    case PatientField::Name: EXPECT_EQ(form.name, c.replace ? c.newText : "before"); break;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldCheckTest, ::testing::ValuesIn(testsupport::FieldCheckCases()),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FieldCheckTest, ::testing::ValuesIn(testsupport::FieldCheckCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientFormTest, TakesTheTextsOrStopsAtAFieldWithoutANumber) {
   PatientForm form;

@@ -57,7 +57,9 @@ TEST(PatientRecordName, EveryByteSurvivesTheWayOutAndBack) {
 
 TEST(PatientRecordName, CharactersOutside1252BecomeOneQuestionMarkEach) {
   PatientRecord r{};
-  r.SetName("\xE4\xB8\xAD\xF0\x9F\x98\x80" "a");  // a CJK letter, an emoji, a
+  r.SetName(
+      "\xE4\xB8\xAD\xF0\x9F\x98\x80"
+      "a");  // a CJK letter, an emoji, a
   EXPECT_EQ(Bytes(r.name, 4), std::string("??a\0", 4));
 }
 
@@ -82,16 +84,22 @@ struct FieldCase {
 TEST(PatientRecordTexts, EachFieldTakesWholeCharactersUpToItsWidth) {
   const std::vector<FieldCase> cases = {
       {"name", 30, &PatientRecord::SetName, &PatientRecord::Name, offsetof(PatientRecord, name)},
-      {"text40", 40, &PatientRecord::SetText40, &PatientRecord::Text40, offsetof(PatientRecord, text40)},
-      {"text50a", 50, &PatientRecord::SetText50a, &PatientRecord::Text50a, offsetof(PatientRecord, text50a)},
-      {"text50b", 50, &PatientRecord::SetText50b, &PatientRecord::Text50b, offsetof(PatientRecord, text50b)},
-      {"text90", 90, &PatientRecord::SetText90, &PatientRecord::Text90, offsetof(PatientRecord, text90)},
+      {"text40", 40, &PatientRecord::SetText40, &PatientRecord::Text40,
+       offsetof(PatientRecord, text40)},
+      {"text50a", 50, &PatientRecord::SetText50a, &PatientRecord::Text50a,
+       offsetof(PatientRecord, text50a)},
+      {"text50b", 50, &PatientRecord::SetText50b, &PatientRecord::Text50b,
+       offsetof(PatientRecord, text50b)},
+      {"text90", 90, &PatientRecord::SetText90, &PatientRecord::Text90,
+       offsetof(PatientRecord, text90)},
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::string full, more;
     for (std::size_t i = 0; i < c.width; ++i) full += "\xC3\xA9";
-    more = full + "\xC3\xA9" "z";
+    more = full +
+           "\xC3\xA9"
+           "z";
     PatientRecord r = Filled();
     (r.*c.set)(more);
     const char* bytes = reinterpret_cast<const char*>(&r);
@@ -106,7 +114,8 @@ TEST(PatientRecordName, FittingKeepsThirtyCharactersWhateverTheirBytes) {
   std::string accented;
   for (int i = 0; i < 30; ++i) accented += "\xC3\xBC";
   EXPECT_EQ(PatientRecord::NameFitting(accented), accented);  // 60 bytes, 30 characters
-  EXPECT_EQ(PatientRecord::NameFitting(std::string(29, 'x') + "\xE2\x82\xAC" "yz"),
+  EXPECT_EQ(PatientRecord::NameFitting(std::string(29, 'x') + "\xE2\x82\xAC"
+                                                              "yz"),
             std::string(29, 'x') + "\xE2\x82\xAC");
   EXPECT_EQ(PatientRecord::NameFitting(""), "");
 }

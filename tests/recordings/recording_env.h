@@ -36,7 +36,9 @@ class RecordingEnv {
 };
 
 // Makes `samples` the current recording.
-inline void SetRecording(const std::vector<recordings::SampleRecord>& samples) { MakeCurrent(samples); }
+inline void SetRecording(const std::vector<recordings::SampleRecord>& samples) {
+  MakeCurrent(samples);
+}
 
 // One sample of 14 May 2009 at 13:05:<second>, with the given values.
 inline recordings::SampleRecord MaySample(int id, int second, int spo2, int pulse) {

@@ -18,9 +18,13 @@ using testsupport::MaySample;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
-std::string Le16(std::uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le16(std::uint16_t v) {
+  return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
 
-std::string Le32(std::uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<std::uint16_t>(v >> 16)); }
+std::string Le32(std::uint32_t v) {
+  return Le16(v & 0xFFFF) + Le16(static_cast<std::uint16_t>(v >> 16));
+}
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string out;
@@ -40,9 +44,9 @@ std::vector<SampleRecord> TwoSamples() {
 
 // The file of TwoSamples() under the title "Night", byte by byte.
 std::string TwoSampleFile() {
-  return Bytes({5}) + Le32(2) +                                    // ID, count
-         Bytes({5, 9, 5, 14, 13, 5, 9, 97, 72, 0x2C, 0x01}) +      // 300 = 0x012C
-         Bytes({5, 9, 5, 14, 13, 5, 10, 96, 180, 0xFF, 0x01}) +    // 511 = 0x01FF
+  return Bytes({5}) + Le32(2) +                                  // ID, count
+         Bytes({5, 9, 5, 14, 13, 5, 9, 97, 72, 0x2C, 0x01}) +    // 300 = 0x012C
+         Bytes({5, 9, 5, 14, 13, 5, 10, 96, 180, 0xFF, 0x01}) +  // 511 = 0x01FF
          Bytes({5}) + "Night";
 }
 
@@ -58,9 +62,8 @@ struct ModelSnapshot {
 
 ModelSnapshot Snapshot() {
   return {std::string(reinterpret_cast<const char*>(g_samples), 64 * sizeof(SampleRecord)),
-          g_sampleCount,
-          std::string(reinterpret_cast<const char*>(&g_patient), sizeof g_patient), g_reportTitle,
-          g_curPage};
+          g_sampleCount, std::string(reinterpret_cast<const char*>(&g_patient), sizeof g_patient),
+          g_reportTitle, g_curPage};
 }
 
 class SavedFileTest : public ::testing::Test {
@@ -140,7 +143,8 @@ TEST_F(SavedFileTest, TheIdByteIsTheFirstSamplesAndAnInvalidOneStillWritesTheFil
 // A missing folder, and a name one byte longer than a folder holds.
 TEST_F(SavedFileTest, APathThatCannotBeCreatedShows170) {
   testsupport::SetRecording(TwoSamples());
-  for (const std::string& name : {std::string("no/such/folder.dat"), std::string(252, 'n') + ".dat"}) {
+  for (const std::string& name :
+       {std::string("no/such/folder.dat"), std::string(252, 'n') + ".dat"}) {
     SCOPED_TRACE(name);
     env_.shown().clear();
     EXPECT_FALSE(WriteSavedRecording(env_.dir().File(name)));
@@ -169,7 +173,8 @@ TEST_P(TitleLengthForms, AreWrittenAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, TitleLengthForms,
-    ::testing::Values(TitleForm{"Empty", 0, Bytes({0})}, TitleForm{"OneByte254", 254, Bytes({0xFE})},
+    ::testing::Values(TitleForm{"Empty", 0, Bytes({0})},
+                      TitleForm{"OneByte254", 254, Bytes({0xFE})},
                       TitleForm{"Word255", 255, Bytes({0xFF}) + Le16(255)},
                       TitleForm{"Word65533", 65533, Bytes({0xFF}) + Le16(65533)},
                       TitleForm{"Long65534", 65534, Bytes({0xFF}) + Le16(0xFFFF) + Le32(65534)},
@@ -180,7 +185,7 @@ struct ReadTitleCase {
   std::string name;
   std::string titleField;  // prefix and text as they stand in the file
   SavedFileStatus status;
-  std::string title;       // UTF-8 in the model
+  std::string title;  // UTF-8 in the model
 };
 
 class TitleReading : public ::testing::TestWithParam<ReadTitleCase> {};
@@ -211,23 +216,26 @@ INSTANTIATE_TEST_SUITE_P(
         ReadTitleCase{"WideWithWordCount",
                       Bytes({0xFF}) + Le16(0xFFFE) + Bytes({0xFF}) + Le16(3) + kWideText,
                       SavedFileStatus::Ok, "a\xc3\xa9\xe2\x82\xac"},
-        ReadTitleCase{"WideWithLongCount",
-                      Bytes({0xFF}) + Le16(0xFFFE) + Bytes({0xFF}) + Le16(0xFFFF) + Le32(3) + kWideText,
-                      SavedFileStatus::Ok, "a\xc3\xa9\xe2\x82\xac"},
+        ReadTitleCase{
+            "WideWithLongCount",
+            Bytes({0xFF}) + Le16(0xFFFE) + Bytes({0xFF}) + Le16(0xFFFF) + Le32(3) + kWideText,
+            SavedFileStatus::Ok, "a\xc3\xa9\xe2\x82\xac"},
         ReadTitleCase{"WideBeyond1252BecomesQuestionMarks",
-                      Bytes({0xFF}) + Le16(0xFFFE) + Bytes({1, 0x2D, 0x4E}), SavedFileStatus::Ok, "?"},
+                      Bytes({0xFF}) + Le16(0xFFFE) + Bytes({1, 0x2D, 0x4E}), SavedFileStatus::Ok,
+                      "?"},
         ReadTitleCase{"WideMarkerTwiceIsRefused",
                       Bytes({0xFF}) + Le16(0xFFFE) + Bytes({0xFF}) + Le16(0xFFFE) + Bytes({0}),
                       SavedFileStatus::BadTitle, ""},
-        ReadTitleCase{"LengthAllOnesIsRefused",
-                      Bytes({0xFF}) + Le16(0xFFFF) + Le32(0xFFFFFFFF), SavedFileStatus::BadTitle, ""},
-        ReadTitleCase{"TitleLongerThanTheFile", Bytes({0xFF}) + Le16(0xFFFF) + Le32(0xFFFFFFFE) + "ab",
+        ReadTitleCase{"LengthAllOnesIsRefused", Bytes({0xFF}) + Le16(0xFFFF) + Le32(0xFFFFFFFF),
+                      SavedFileStatus::BadTitle, ""},
+        ReadTitleCase{"TitleLongerThanTheFile",
+                      Bytes({0xFF}) + Le16(0xFFFF) + Le32(0xFFFFFFFE) + "ab",
                       SavedFileStatus::Incomplete, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SavedFileTest, AFileCutAtAnyLengthIsRefusedAndChangesNothing) {
-  const std::string wideTitle = Bytes({0xFF}) + Le16(0xFFFE) + Bytes({0xFF}) + Le16(0xFFFF) +
-                                Le32(3) + kWideText;
+  const std::string wideTitle =
+      Bytes({0xFF}) + Le16(0xFFFE) + Bytes({0xFF}) + Le16(0xFFFF) + Le32(3) + kWideText;
   const std::string wideFile = TwoSampleFile().substr(0, 27) + wideTitle;
   for (const std::string& whole : {TwoSampleFile(), wideFile}) {
     for (std::size_t length = 0; length < whole.size(); ++length) {

@@ -22,9 +22,12 @@ struct KeyCase {
 TEST(SettingsTable, SpellsTheKeysAndDefaultsOfTheSettingsFile) {
   testsupport::RecordingEnv env;
   const KeyCase cases[] = {
-      {&kSaturationsHigh, "SaturationsHigh", 94}, {&kSaturationsLow, "SaturationsLow", 88},
-      {&kPrHigh, "PrHigh", 150},                  {&kPrLow, "PrLow", 60},
-      {&kDesaturationsEvent, "DesaturationsEvent", 4}, {&kPulseEvent, "PulseEvent", 6},
+      {&kSaturationsHigh, "SaturationsHigh", 94},
+      {&kSaturationsLow, "SaturationsLow", 88},
+      {&kPrHigh, "PrHigh", 150},
+      {&kPrLow, "PrLow", 60},
+      {&kDesaturationsEvent, "DesaturationsEvent", 4},
+      {&kPulseEvent, "PulseEvent", 6},
       {&kUnitSetup, "UnitSetup", 0},
   };
   for (const KeyCase& c : cases) {

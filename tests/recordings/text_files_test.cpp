@@ -9,9 +9,9 @@
 #include "platform/profile.h"
 #include "recordings/analysis.h"
 #include "recordings/event_report.h"
+#include "recordings/settings.h"
 #include "recordings/text_export.h"
 #include "tests/recordings/recording_env.h"
-#include "recordings/settings.h"
 
 namespace {
 
@@ -113,8 +113,7 @@ TEST_F(TextFilesTest, EventReportListsEveryEventOfBothSignals) {
   // SpO2: 98 then 94 for ten samples up to the end; pulse: two falls of 6.
   std::vector<SampleRecord> samples;
   const int pulse[] = {80, 74, 74, 74, 74, 74, 74, 74, 74, 81, 75};
-  for (int i = 0; i < 11; ++i)
-    samples.push_back(MaySample(5, 50 + i, i == 0 ? 98 : 94, pulse[i]));
+  for (int i = 0; i < 11; ++i) samples.push_back(MaySample(5, 50 + i, i == 0 ? 98 : 94, pulse[i]));
   samples[10].minute = 6;  // the last sample, a minute on
   testsupport::SetRecording(samples);
   AnalysisResults results;

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
       std::printf("%d\n", fault.commit(argc - 1));
       return 0;
     }
-  std::fprintf(stderr, "usage: planted_faults leak|signed-overflow|float-to-int|race|unlock-by-other-thread\n");
+  std::fprintf(
+      stderr,
+      "usage: planted_faults leak|signed-overflow|float-to-int|race|unlock-by-other-thread\n");
   return 2;
 }

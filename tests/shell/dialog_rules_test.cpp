@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/analysis_setup_rules.h"
-#include "shell/other_id_rules.h"
-#include "shell/title_rule.h"
 #include "platform/profile.h"
 #include "recordings/model.h"
 #include "recordings/patient_file.h"
+#include "shell/analysis_setup_rules.h"
+#include "shell/other_id_rules.h"
+#include "shell/title_rule.h"
 #include "tests/shell/fake_frame.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,14 +36,15 @@ TEST_P(AnalysisSpinTest, StepsAndHoldsTheRowsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnalysisSpinTest,
-    ::testing::Values(SpinCase{"UpAt100", 0, 100, true, 100}, SpinCase{"DownAt40", 0, 40, false, 40},
-                      SpinCase{"UpInside", 1, 88, true, 89}, SpinCase{"DownInside", 1, 88, false, 87},
-                      SpinCase{"PrUpAt300", 2, 300, true, 300}, SpinCase{"PrDownAt15", 3, 15, false, 15},
-                      SpinCase{"EventDownAt1", 4, 1, false, 1}, SpinCase{"EventUpAt20", 5, 20, true, 20},
-                      // Typed values beyond the range come back to its ends.
-                      SpinCase{"DownFrom500", 0, 500, false, 100}, SpinCase{"UpFrom3", 2, 3, true, 15},
-                      // 0 - 1 wraps round as an unsigned number and lands on the maximum.
-                      SpinCase{"DownFrom0", 0, 0, false, 100}),
+    ::testing::Values(
+        SpinCase{"UpAt100", 0, 100, true, 100}, SpinCase{"DownAt40", 0, 40, false, 40},
+        SpinCase{"UpInside", 1, 88, true, 89}, SpinCase{"DownInside", 1, 88, false, 87},
+        SpinCase{"PrUpAt300", 2, 300, true, 300}, SpinCase{"PrDownAt15", 3, 15, false, 15},
+        SpinCase{"EventDownAt1", 4, 1, false, 1}, SpinCase{"EventUpAt20", 5, 20, true, 20},
+        // Typed values beyond the range come back to its ends.
+        SpinCase{"DownFrom500", 0, 500, false, 100}, SpinCase{"UpFrom3", 2, 3, true, 15},
+        // 0 - 1 wraps round as an unsigned number and lands on the maximum.
+        SpinCase{"DownFrom0", 0, 0, false, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LeaveCase {
@@ -59,21 +60,21 @@ TEST_P(AnalysisLeaveTest, TakesValuesInRangeAndRestoresOthers) {
   EXPECT_EQ(CheckLeftField(GetParam().row, GetParam().text), GetParam().answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnalysisLeaveTest,
-    ::testing::Values(LeaveCase{"Typed120", 0, "120", LeaveAnswer::Restore},
-                      LeaveCase{"Low39", 1, "39", LeaveAnswer::Restore},
-                      LeaveCase{"LowEnd", 1, "40", LeaveAnswer::Take},
-                      LeaveCase{"HighEnd", 0, "100", LeaveAnswer::Take},
-                      LeaveCase{"Pr301", 2, "301", LeaveAnswer::Restore},
-                      LeaveCase{"Pr15", 3, "15", LeaveAnswer::Take},
-                      LeaveCase{"Event21", 4, "21", LeaveAnswer::Restore},
-                      LeaveCase{"Event1", 5, "1", LeaveAnswer::Take},
-                      LeaveCase{"Empty", 0, "", LeaveAnswer::Nothing},
-                      LeaveCase{"Zero", 0, "0", LeaveAnswer::Nothing},
-                      LeaveCase{"Negative", 2, "-5", LeaveAnswer::Nothing},
-                      LeaveCase{"Huge", 0, "99999999999", LeaveAnswer::Restore}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnalysisLeaveTest,
+                         ::testing::Values(LeaveCase{"Typed120", 0, "120", LeaveAnswer::Restore},
+                                           LeaveCase{"Low39", 1, "39", LeaveAnswer::Restore},
+                                           LeaveCase{"LowEnd", 1, "40", LeaveAnswer::Take},
+                                           LeaveCase{"HighEnd", 0, "100", LeaveAnswer::Take},
+                                           LeaveCase{"Pr301", 2, "301", LeaveAnswer::Restore},
+                                           LeaveCase{"Pr15", 3, "15", LeaveAnswer::Take},
+                                           LeaveCase{"Event21", 4, "21", LeaveAnswer::Restore},
+                                           LeaveCase{"Event1", 5, "1", LeaveAnswer::Take},
+                                           LeaveCase{"Empty", 0, "", LeaveAnswer::Nothing},
+                                           LeaveCase{"Zero", 0, "0", LeaveAnswer::Nothing},
+                                           LeaveCase{"Negative", 2, "-5", LeaveAnswer::Nothing},
+                                           LeaveCase{"Huge", 0, "99999999999",
+                                                     LeaveAnswer::Restore}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalysisChange, RestoresOnlyATextThatReadsAsZero) {
   for (const char* text : {"", "0", "00", "x"}) EXPECT_TRUE(ChangedFieldRestores(text)) << text;
@@ -135,16 +136,17 @@ TEST_P(OtherIdLineTest, FormatsAndReadsBackTheId) {
   EXPECT_EQ(OtherIdFromLine(GetParam().line), GetParam().id);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OtherIdLineTest,
-    ::testing::Values(LineCase{3, 500, "ID   3     total        500 Groups"},
-                      LineCase{12, 7, "ID  12     total          7 Groups"},
-                      LineCase{100, 518400, "ID 100     total     518400 Groups"},
-                      LineCase{128, 1, "ID 128     total          1 Groups"}),
-    [](const auto& info) { return "Id" + std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Cases, OtherIdLineTest,
+                         ::testing::Values(LineCase{3, 500, "ID   3     total        500 Groups"},
+                                           LineCase{12, 7, "ID  12     total          7 Groups"},
+                                           LineCase{100, 518400,
+                                                    "ID 100     total     518400 Groups"},
+                                           LineCase{128, 1, "ID 128     total          1 Groups"}),
+                         [](const auto& info) { return "Id" + std::to_string(info.param.id); });
 
 TEST(OtherIdFromLine, ReadsEveryIdBack) {
-  for (int id = 1; id <= recordings::kIdSlots; ++id) EXPECT_EQ(OtherIdFromLine(OtherIdLine(id, 1)), id);
+  for (int id = 1; id <= recordings::kIdSlots; ++id)
+    EXPECT_EQ(OtherIdFromLine(OtherIdLine(id, 1)), id);
   EXPECT_EQ(OtherIdFromLine(""), 0);
   EXPECT_EQ(OtherIdFromLine("ID"), 0);
 }
@@ -203,11 +205,15 @@ TEST_P(OtherIdReopenTest, MakesTheIdCurrentAndReopensTheView) {
   EXPECT_STREQ(recordings::g_patient.name, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, OtherIdReopenTest,
-                         ::testing::Values(ReopenCase{"Trend", views::ViewMode::Trend, "open trend mode 1 page 0", views::ViewMode::Trend},
-                                           ReopenCase{"Table", views::ViewMode::Table, "open table mode 2 page 0", views::ViewMode::Table},
-                                           ReopenCase{"Report", views::ViewMode::Report, "open trend mode 3 page 0", views::ViewMode::Trend}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OtherIdReopenTest,
+    ::testing::Values(ReopenCase{"Trend", views::ViewMode::Trend, "open trend mode 1 page 0",
+                                 views::ViewMode::Trend},
+                      ReopenCase{"Table", views::ViewMode::Table, "open table mode 2 page 0",
+                                 views::ViewMode::Table},
+                      ReopenCase{"Report", views::ViewMode::Report, "open trend mode 3 page 0",
+                                 views::ViewMode::Trend}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OtherIdTest, LoadsThePatientRecordOnlyWhenItWasSaved) {
   Download(5, 1, 95);

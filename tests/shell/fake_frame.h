@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/frame_state.h"
 #include "recordings/model.h"
+#include "shell/frame_state.h"
 
 namespace testsupport {
 
@@ -17,7 +17,8 @@ class FakeFrame : public app::FrameState {
   }
   void OpenFromTemplate(bool last) override {
     log.push_back(std::string(last ? "open table" : "open trend") + " mode " +
-                  std::to_string(static_cast<int>(m_nViewMode)) + " page " + std::to_string(recordings::g_curPage));
+                  std::to_string(static_cast<int>(m_nViewMode)) + " page " +
+                  std::to_string(recordings::g_curPage));
     open.push_back(last);
   }
   void PostPageInfo(int page, int count) override {

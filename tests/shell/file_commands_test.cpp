@@ -12,9 +12,9 @@
 #include "platform/profile.h"
 #include "recordings/file_io.h"
 #include "recordings/saved_file.h"
+#include "recordings/settings.h"
 #include "tests/recordings/recording_env.h"
 #include "tests/shell/fake_frame.h"
-#include "recordings/settings.h"
 
 namespace {
 
@@ -68,19 +68,21 @@ TEST_P(SaveCommand, PicksTheWriterByTheExactExtensionAndStoresThePatient) {
   std::optional<std::string> path;
   if (c.fileName) path = env_.dir().File(*c.fileName);
   std::vector<std::string> exported;
-  SaveData(path,
-           [&](const std::string& p) {
-             exported.push_back(p);
-             return c.spreadsheetGoesOn;
-           },
-           patientFile_);
+  SaveData(
+      path,
+      [&](const std::string& p) {
+        exported.push_back(p);
+        return c.spreadsheetGoesOn;
+      },
+      patientFile_);
 
   if (c.expectedFileStart.empty()) {
     EXPECT_TRUE(!path || !std::filesystem::exists(*path));
   } else {
     EXPECT_EQ(ReadFile(*path).substr(0, c.expectedFileStart.size()), c.expectedFileStart);
   }
-  EXPECT_EQ(exported, c.spreadsheetCalled ? std::vector<std::string>{*path} : std::vector<std::string>{});
+  EXPECT_EQ(exported,
+            c.spreadsheetCalled ? std::vector<std::string>{*path} : std::vector<std::string>{});
   EXPECT_EQ(StoredRecord(patientFile_, 5), c.stored ? PatientBytes() : std::string());
   EXPECT_EQ(g_idInfoEntry[4].infoSaved, c.stored ? 1 : 0);
   EXPECT_TRUE(env_.shown().empty());
@@ -189,12 +191,13 @@ TEST_P(OpenCommand, OpensTheTableOnlyWhenTheTableIsShown) {
   EXPECT_EQ(g_patient.id, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, OpenCommand,
-                         ::testing::Values(OpenCase{"NoView", ViewMode::None, false, ViewMode::Trend},
-                                           OpenCase{"Trend", ViewMode::Trend, false, ViewMode::Trend},
-                                           OpenCase{"Table", ViewMode::Table, true, ViewMode::Table},
-                                           OpenCase{"AnalysisReport", ViewMode::Report, false, ViewMode::Trend}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OpenCommand,
+    ::testing::Values(OpenCase{"NoView", ViewMode::None, false, ViewMode::Trend},
+                      OpenCase{"Trend", ViewMode::Trend, false, ViewMode::Trend},
+                      OpenCase{"Table", ViewMode::Table, true, ViewMode::Table},
+                      OpenCase{"AnalysisReport", ViewMode::Report, false, ViewMode::Trend}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
   SetPatient(8, "Eve");
@@ -230,8 +233,8 @@ TEST_F(FileCommandsTest, OpenLoadsThePatientRecordOfTheFilesId) {
 TEST_F(FileCommandsTest, AnOpenThatFailsOrIsCancelledChangesNothing) {
   const std::string path = env_.dir().File("cut.dat");
   WriteFile(path, EncodeSavedRecording(7, {}, "Title").substr(0, 8));
-  for (const std::optional<std::string>& chosen : {std::optional<std::string>(path),
-                                                   std::optional<std::string>()}) {
+  for (const std::optional<std::string>& chosen :
+       {std::optional<std::string>(path), std::optional<std::string>()}) {
     testsupport::FakeFrame frame;
     frame.m_nViewMode = views::ViewMode::Report;
     g_curPage = 2;

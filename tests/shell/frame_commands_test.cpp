@@ -8,9 +8,9 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "recordings/model.h"
+#include "recordings/settings.h"
 #include "tests/shell/fake_frame.h"
 #include "tests/support/temp_dir.h"
-#include "recordings/settings.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ struct SwitchCase {
   std::vector<std::string> log;
 };
 
-class ViewSwitchTest : public FrameCommandsTest, public ::testing::WithParamInterface<SwitchCase> {};
+class ViewSwitchTest : public FrameCommandsTest,
+                       public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(ViewSwitchTest, ClosesEverythingAndOpensOneDocument) {
   frame.m_bNoData = 0;
@@ -84,9 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The trend's mode is set once its document stands, the table's and
         // the report's before, so their view sees it while it is created.
-        SwitchCase{"Trend", ViewMode::Trend, {"close", "open trend mode 0 page 0", "maximise", "page 0/0"}},
-        SwitchCase{"Table", ViewMode::Table, {"close", "open table mode 2 page 0", "maximise", "page 0/0"}},
-        SwitchCase{"Analysis", ViewMode::Report, {"close", "open table mode 3 page 0", "maximise", "page 0/0"}}),
+        SwitchCase{"Trend",
+                   ViewMode::Trend,
+                   {"close", "open trend mode 0 page 0", "maximise", "page 0/0"}},
+        SwitchCase{"Table",
+                   ViewMode::Table,
+                   {"close", "open table mode 2 page 0", "maximise", "page 0/0"}},
+        SwitchCase{"Analysis",
+                   ViewMode::Report,
+                   {"close", "open table mode 3 page 0", "maximise", "page 0/0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameCommandsTest, CloseDataGraysEverythingAndKeepsTheRecording) {
@@ -110,7 +117,8 @@ struct SetupCase {
   bool reopens;
 };
 
-class AnalysisSetupTest : public FrameCommandsTest, public ::testing::WithParamInterface<SetupCase> {};
+class AnalysisSetupTest : public FrameCommandsTest,
+                          public ::testing::WithParamInterface<SetupCase> {};
 
 TEST_P(AnalysisSetupTest, RecomputesOnlyTheReportOnDisplay) {
   frame.m_nViewMode = GetParam().mode;
@@ -120,12 +128,13 @@ TEST_P(AnalysisSetupTest, RecomputesOnlyTheReportOnDisplay) {
   EXPECT_EQ(frame.m_nViewMode, GetParam().mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnalysisSetupTest,
-                         ::testing::Values(SetupCase{"ReportOk", ViewMode::Report, platform::IDOK, true},
-                                           SetupCase{"ReportCancel", ViewMode::Report, platform::IDCANCEL, false},
-                                           SetupCase{"TrendOk", ViewMode::Trend, platform::IDOK, false},
-                                           SetupCase{"TableOk", ViewMode::Table, platform::IDOK, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnalysisSetupTest,
+    ::testing::Values(SetupCase{"ReportOk", ViewMode::Report, platform::IDOK, true},
+                      SetupCase{"ReportCancel", ViewMode::Report, platform::IDCANCEL, false},
+                      SetupCase{"TrendOk", ViewMode::Trend, platform::IDOK, false},
+                      SetupCase{"TableOk", ViewMode::Table, platform::IDOK, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameCommandsTest, UnitSetupRepaintsOnlyForAChangedUnit) {
   testsupport::TempDir dir;

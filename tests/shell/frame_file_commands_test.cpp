@@ -7,9 +7,9 @@
 
 #include "platform/messages.h"
 #include "platform/program_dir.h"
-#include "recordings/xls/automation_runtime.h"
 #include "recordings/patient_file.h"
 #include "recordings/saved_file.h"
+#include "recordings/xls/automation_runtime.h"
 #include "tests/shell/fake_frame.h"
 #include "tests/support/temp_dir.h"
 
@@ -146,7 +146,7 @@ TEST_F(FrameFileCommandsTest, EventReportAnalysesEvenWhenCancelled) {
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_EQ(dialogs.requests[0].defaultExtension, "txt");
   EXPECT_EQ(dialogs.requests[0].proposedName, "ID 5  Name Event Ann");
-  EXPECT_EQ(frame.m_analysis.saturationsHigh, 94);
+  EXPECT_EQ(frame.analysis_.saturationsHigh, 94);
   EXPECT_EQ(recordings::g_idInfoEntry[4].infoSaved, 0);
 
   dialogs.answer = workDir.File("events.txt");

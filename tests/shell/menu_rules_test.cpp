@@ -28,7 +28,8 @@ class MenuStateTest : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(MenuStateTest, ItemsGrayAsTheFrameSays) {
   for (const Command& command : kCommands) {
     const bool expected = !GetParam().grayed.contains(command.id);
-    EXPECT_EQ(MenuItemEnabled(command.id, GetParam().context), expected) << "command " << command.id;
+    EXPECT_EQ(MenuItemEnabled(command.id, GetParam().context), expected)
+        << "command " << command.id;
   }
 }
 
@@ -36,7 +37,8 @@ TEST_P(MenuStateTest, ItemsGrayAsTheFrameSays) {
 const std::set<int> kNoHandler = {kEditUndo, kEditCut, kEditCopy, kEditPaste, kNextPane, kPrevPane};
 // What only an open view (or the framework on its document) handles.
 const std::set<int> kViewOnly = {kPrint, kPrintPreview, kRollStep, kPageUp, kPageDown, kFileSave};
-const std::set<int> kDataOnly = {kCloseData, kUserInfo, kReportTitle, kSaveData, kExportEventReport};
+const std::set<int> kDataOnly = {kCloseData, kUserInfo, kReportTitle, kSaveData,
+                                 kExportEventReport};
 const std::set<int> kModeItems = {kShowTrend, kShowTable, kShowAnalysis};
 
 std::set<int> With(std::set<int> base, std::initializer_list<std::set<int>> more) {
@@ -47,15 +49,23 @@ std::set<int> With(std::set<int> base, std::initializer_list<std::set<int>> more
 INSTANTIATE_TEST_SUITE_P(
     Modes, MenuStateTest,
     ::testing::Values(
-        MenuCase{"AtStart", {1, 1, ViewMode::None, false}, With(kNoHandler, {kDataOnly, kViewOnly, kModeItems, {kOpenOtherId}})},
-        MenuCase{"TrendAfterDownload", {0, 0, ViewMode::Trend, true}, With(kNoHandler, {{kShowTrend}})},
+        MenuCase{"AtStart",
+                 {1, 1, ViewMode::None, false},
+                 With(kNoHandler, {kDataOnly, kViewOnly, kModeItems, {kOpenOtherId}})},
+        MenuCase{
+            "TrendAfterDownload", {0, 0, ViewMode::Trend, true}, With(kNoHandler, {{kShowTrend}})},
         MenuCase{"Table", {0, 0, ViewMode::Table, true}, With(kNoHandler, {{kShowTable}})},
         MenuCase{"Report", {0, 0, ViewMode::Report, true}, With(kNoHandler, {{kShowAnalysis}})},
-        MenuCase{"OpenedFileNoOtherId", {0, 1, ViewMode::Trend, true}, With(kNoHandler, {{kOpenOtherId, kShowTrend}})},
+        MenuCase{"OpenedFileNoOtherId",
+                 {0, 1, ViewMode::Trend, true},
+                 With(kNoHandler, {{kOpenOtherId, kShowTrend}})},
         // Data without a view: only the view's commands gray.
-        MenuCase{"DataWithoutView", {0, 0, ViewMode::Trend, false}, With(kNoHandler, {kViewOnly, {kShowTrend}})},
+        MenuCase{"DataWithoutView",
+                 {0, 0, ViewMode::Trend, false},
+                 With(kNoHandler, {kViewOnly, {kShowTrend}})},
         // A mode outside 0..3 leaves the Mode items as the handler rule has them.
-        MenuCase{"UnknownMode", {0, 0, static_cast<ViewMode>(7), false}, With(kNoHandler, {kViewOnly})}),
+        MenuCase{
+            "UnknownMode", {0, 0, static_cast<ViewMode>(7), false}, With(kNoHandler, {kViewOnly})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuHandlers, ViewCommandsNeedAnOpenView) {

@@ -26,7 +26,8 @@ inline GtkWidget* ShownFileDialog() {
   return found;
 }
 
-inline void Poll(std::string path, std::function<void(const std::string&)> offered, wxLongLong deadline) {
+inline void Poll(std::string path, std::function<void(const std::string&)> offered,
+                 wxLongLong deadline) {
   wxTheApp->CallAfter([path = std::move(path), offered = std::move(offered), deadline]() mutable {
     GtkWidget* dialog = ShownFileDialog();
     if (!dialog) {
@@ -54,9 +55,11 @@ inline void Poll(std::string path, std::function<void(const std::string&)> offer
 
 // The next file dialog within `timeoutMs` is answered with the absolute
 // `path`; `offered` receives the name a save dialog proposed.
-inline void AnswerFileDialog(std::string path, std::function<void(const std::string&)> offered = nullptr,
+inline void AnswerFileDialog(std::string path,
+                             std::function<void(const std::string&)> offered = nullptr,
                              int timeoutMs = 10000) {
-  file_dialogs_detail::Poll(std::move(path), std::move(offered), wxGetLocalTimeMillis() + timeoutMs);
+  file_dialogs_detail::Poll(std::move(path), std::move(offered),
+                            wxGetLocalTimeMillis() + timeoutMs);
 }
 
 }  // namespace testsupport

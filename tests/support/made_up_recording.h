@@ -80,19 +80,23 @@ struct MadeUpRecording {
     if (timing == Timing::kFieldsInTurn)
       return {2000 + i / 7 % 30, 1 + i % 12, 1 + i % 28, i % 24, i / 24 % 60, i % 60};
     using namespace std::chrono;
-    const sys_seconds first =
-        sys_days{year{start.year} / start.month / start.day} + hours{start.hour} +
-        minutes{start.minute} + seconds{start.second};
+    const sys_seconds first = sys_days{year{start.year} / start.month / start.day} +
+                              hours{start.hour} + minutes{start.minute} + seconds{start.second};
     const sys_seconds now = first + seconds{i};
     const sys_days day = floor<days>(now);
     const year_month_day date{day};
     const hh_mm_ss time{now - day};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
-            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count())};
   }
 
-  recordings::SampleRecord Sample(int i) const { return SampleAt(id, TimeOf(i), spo2.At(i), pulse.At(i)); }
+  recordings::SampleRecord Sample(int i) const {
+    return SampleAt(id, TimeOf(i), spo2.At(i), pulse.At(i));
+  }
 
   std::vector<recordings::SampleRecord> Samples(int count) const {
     std::vector<recordings::SampleRecord> out;
@@ -127,7 +131,8 @@ struct MadeUpPatient {
   recordings::PatientRecord Record() const {
     recordings::PatientRecord p{};
     p.id = id;
-    std::memcpy(p.name, name, std::min(std::strlen(name), sizeof p.name));  // unterminated when full
+    std::memcpy(p.name, name,
+                std::min(std::strlen(name), sizeof p.name));  // unterminated when full
     p.gender = gender;
     p.age = age;
     p.height = height;

@@ -91,7 +91,8 @@ void PollForModal(std::function<bool(wxDialog&)> wanted, std::function<void(wxDi
         return;
       }
     }
-    if (wxGetLocalTimeMillis() < deadline) PollForModal(std::move(wanted), std::move(action), deadline);
+    if (wxGetLocalTimeMillis() < deadline)
+      PollForModal(std::move(wanted), std::move(action), deadline);
   });
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 using recordings::g_samples;
 using recordings::g_stats;
-using viewtest::MakeRecording;
-using viewtest::TimeOf;
 using views::DrawOp;
 using views::Point;
 using views::Rect;
 using views::ReportPage;
+using viewtest::MakeRecording;
+using viewtest::TimeOf;
 
 constexpr Rect kPaper600{0, 0, 650, 900};
 
@@ -98,7 +98,8 @@ TEST_F(ReportTest, SummaryOfAnHourStepsSixSamplesAColumn) {
   const auto spo2Marks = canvas_.CallsWithPen(DrawOp::Line, views::report::kSpO2Pen);
   ASSERT_EQ(spo2Marks.size(), 1u);
   const int strip = g.T + g.ph + g.gap;
-  EXPECT_EQ(spo2Marks[0].points, (std::vector<Point>{{g.x0 + 200, strip}, {g.x0 + 200, strip + g.sh}}));
+  EXPECT_EQ(spo2Marks[0].points,
+            (std::vector<Point>{{g.x0 + 200, strip}, {g.x0 + 200, strip + g.sh}}));
   const auto pulseMarks = canvas_.CallsWithPen(DrawOp::Line, views::report::kPulsePen);
   ASSERT_EQ(pulseMarks.size(), 1u);
   EXPECT_EQ(pulseMarks[0].points[0].x, g.x0 + 400);
@@ -129,7 +130,8 @@ TEST_F(ReportTest, ShortRecordingStepsOneSampleAColumn) {
   const auto curve = canvas_.PolylinePoints(views::report::kPulsePen);
   ASSERT_EQ(curve.size(), 500u);
   EXPECT_EQ(curve.back().x, g.x0 + 498);
-  EXPECT_EQ(TimeLabels(), (std::vector<std::string>{TimeOf(60), TimeOf(180), TimeOf(300), TimeOf(420)}));
+  EXPECT_EQ(TimeLabels(),
+            (std::vector<std::string>{TimeOf(60), TimeOf(180), TimeOf(300), TimeOf(420)}));
 }
 
 TEST_F(ReportTest, ValuesOutsideThePlotsLieOnTheirEdges) {
@@ -208,7 +210,7 @@ TEST_F(ReportTest, EventTableShowsSummariesAndStatistics) {
   const int colB = half * 60 / 100, colC = half * 40 / 100;
   const auto perHour = Cell("2.3");
   ASSERT_TRUE(perHour);
-  EXPECT_EQ(perHour->rect.left, left + colB + 5);  // column 2
+  EXPECT_EQ(perHour->rect.left, left + colB + 5);                // column 2
   EXPECT_EQ(perHour->rect.top, page_.m_rcDate.bottom + 14 * 4);  // row 5
   const auto zero = Cell("0.0");
   ASSERT_TRUE(zero);
@@ -223,12 +225,15 @@ TEST_F(ReportTest, EventTableShowsSummariesAndStatistics) {
 TEST_F(ReportTest, DefinitionLinesFollowTheSettingsAtEveryPaint) {
   MakeRecording(100);
   Paint();
-  EXPECT_TRUE(Cell("Desaturation Event:drop in SpO2 by at least 4% for a minimum duration of 10 seconds."));
+  EXPECT_TRUE(
+      Cell("Desaturation Event:drop in SpO2 by at least 4% for a minimum duration of 10 seconds."));
   ASSERT_TRUE(platform::WriteSetting("DesaturationsEvent", 5));
   ASSERT_TRUE(platform::WriteSetting("PulseEvent", 8));
   Paint();
-  const auto first = Cell("Desaturation Event:drop in SpO2 by at least 5% for a minimum duration of 10 seconds.");
-  const auto second = Cell("Pulse Event Change in rate by at least 8 bpm for a minimum duration of 8 seconds.");
+  const auto first =
+      Cell("Desaturation Event:drop in SpO2 by at least 5% for a minimum duration of 10 seconds.");
+  const auto second =
+      Cell("Pulse Event Change in rate by at least 8 bpm for a minimum duration of 8 seconds.");
   ASSERT_TRUE(first);
   ASSERT_TRUE(second);
   EXPECT_EQ(first->rect, (Rect{20, page_.m_rcDate.bottom + 179, 640, 890}));

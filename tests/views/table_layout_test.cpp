@@ -10,12 +10,12 @@
 namespace {
 
 using recordings::g_curPage;
-using viewtest::MakeRecording;
 using views::DrawOp;
 using views::Rect;
 using views::TableKey;
 using views::TableLayout;
 using views::ViewMode;
+using viewtest::MakeRecording;
 
 constexpr Rect kWindow{0, 0, 1000, 453};
 
@@ -101,8 +101,10 @@ TEST_F(TableTest, HeaderShowsTheYearWithItsCentury) {
   EXPECT_TRUE(viewtest::TextAt(canvas_, viewtest::TimeOf(40), 10 + 730 + 88));
   EXPECT_TRUE(canvas_.FindText("Clinic"));
   std::vector<std::vector<views::Point>> rules;
-  for (const auto& c : canvas_.CallsWithPen(DrawOp::Line, views::kDefaultPen)) rules.push_back(c.points);
-  EXPECT_EQ(rules, (std::vector<std::vector<views::Point>>{{{10, 40}, {990, 40}}, {{10, 139}, {990, 139}}}));
+  for (const auto& c : canvas_.CallsWithPen(DrawOp::Line, views::kDefaultPen))
+    rules.push_back(c.points);
+  EXPECT_EQ(rules, (std::vector<std::vector<views::Point>>{{{10, 40}, {990, 40}},
+                                                           {{10, 139}, {990, 139}}}));
 }
 
 TEST_F(TableTest, HeaderDrawsANameBeyondAsciiOnScreenAndOnPaper) {

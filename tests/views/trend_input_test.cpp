@@ -9,9 +9,9 @@ namespace {
 
 using recordings::g_curPage;
 using recordings::g_samples;
-using viewtest::MakeRecording;
 using views::TrendKey;
 using views::TrendLayout;
+using viewtest::MakeRecording;
 
 constexpr int kL = 70, kN = 840;
 

@@ -12,12 +12,12 @@ namespace {
 
 using recordings::g_curPage;
 using recordings::g_samples;
-using viewtest::MakeRecording;
-using viewtest::TimeOf;
 using views::DrawOp;
 using views::Point;
 using views::Rect;
 using views::TrendLayout;
+using viewtest::MakeRecording;
+using viewtest::TimeOf;
 
 constexpr Rect kWindow{0, 0, 1000, 700};
 constexpr int kL = 70;

@@ -17,7 +17,9 @@ inline void PrintTo(const Rect& r, std::ostream* os) {
   *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-inline void PrintTo(const PageInfo& p, std::ostream* os) { *os << "page " << p.page << " of " << p.pages; }
+inline void PrintTo(const PageInfo& p, std::ostream* os) {
+  *os << "page " << p.page << " of " << p.pages;
+}
 }  // namespace views
 
 namespace viewtest {

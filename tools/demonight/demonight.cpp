@@ -2,8 +2,8 @@
 // second for user ID 1, with a few desaturations and pulse-rate changes, the
 // same every time. It is demonstration and test material, not measured data.
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,9 +33,8 @@ std::vector<SampleRecord> Night() {
   struct Dip {
     int start, length, depth;
   };
-  const std::vector<Dip> dips = {{1800, 40, 6},  {5400, 25, 5},  {9100, 60, 9},
-                                 {12600, 15, 4}, {16300, 35, 7}, {21000, 90, 11},
-                                 {25200, 20, 5}};
+  const std::vector<Dip> dips = {{1800, 40, 6},  {5400, 25, 5},   {9100, 60, 9}, {12600, 15, 4},
+                                 {16300, 35, 7}, {21000, 90, 11}, {25200, 20, 5}};
   Noise noise;
   std::vector<SampleRecord> samples(kSeconds);
   for (int t = 0; t < kSeconds; ++t) {

@@ -19,10 +19,10 @@ Reply Shape(std::uint16_t status, std::vector<std::uint8_t> payload, const Reply
     r.frame[6] = static_cast<std::uint8_t>(*f.announced);
   }
   if (f.sync) std::copy(f.sync->begin(), f.sync->end(), r.frame.begin());
-  if (f.bad_trailer) r.frame.back() = static_cast<std::uint8_t>(r.frame.back() + 1);
+  if (f.badTrailer) r.frame.back() = static_cast<std::uint8_t>(r.frame.back() + 1);
   r.stray = f.stray;
   r.pieces = std::max(1, f.pieces);
-  r.piece_gap = f.piece_gap;
+  r.pieceGap = f.pieceGap;
   r.delay = f.delay;
   return r;
 }
@@ -30,8 +30,8 @@ Reply Shape(std::uint16_t status, std::vector<std::uint8_t> payload, const Reply
 }  // namespace
 
 Device::Device(Config config) : config_(std::move(config)) {
-  if (config_.groups_per_frame == 0) config_.groups_per_frame = 1;
-  config_.groups_per_frame = std::min<std::size_t>(config_.groups_per_frame, kMaxPayload / kGroupSize);
+  if (config_.groupsPerFrame == 0) config_.groupsPerFrame = 1;
+  config_.groupsPerFrame = std::min<std::size_t>(config_.groupsPerFrame, kMaxPayload / kGroupSize);
   Flatten();
 }
 
@@ -47,7 +47,7 @@ void Device::Flatten() {
 }
 
 std::uint32_t Device::FrameCountLocked() const {
-  const std::size_t g = config_.groups_per_frame;
+  const std::size_t g = config_.groupsPerFrame;
   return static_cast<std::uint32_t>((all_.size() + g - 1) / g);
 }
 
@@ -77,9 +77,9 @@ std::vector<std::uint8_t> Device::DeviceInfoPayload() const {
   std::vector<std::uint8_t> p;
   PutBig(p, static_cast<std::uint32_t>(config_.model), 2);
   PutBig(p, config_.baud, 4);
-  PutBig(p, 0x20261220, 4);        // serial number; the host does not read it
-  p.insert(p.end(), {1, 2, 3});    // firmware version
-  p.insert(p.end(), {1, 0, 0});    // hardware version
+  PutBig(p, 0x20261220, 4);      // serial number; the host does not read it
+  p.insert(p.end(), {1, 2, 3});  // firmware version
+  p.insert(p.end(), {1, 0, 0});  // hardware version
   p.resize(kDeviceInfoLength, 0);
   return p;
 }
@@ -87,9 +87,9 @@ std::vector<std::uint8_t> Device::DeviceInfoPayload() const {
 std::vector<std::uint8_t> Device::CountsPayload() const {
   // Each count is a 32-bit big-endian field; the host reads the low halves.
   std::vector<std::uint8_t> p;
-  PutBig(p, config_.frame_count.value_or(FrameCountLocked()), 4);
-  PutBig(p, config_.second_count, 4);
-  PutBig(p, config_.third_count, 4);
+  PutBig(p, config_.frameCount.value_or(FrameCountLocked()), 4);
+  PutBig(p, config_.secondCount, 4);
+  PutBig(p, config_.thirdCount, 4);
   p.resize(kRecordCountsLength, 0);
   return p;
 }
@@ -105,12 +105,13 @@ std::optional<Reply> Device::FrameReply(std::uint32_t index) {
   const std::size_t times = asked_[index]++;
   const ReplyFault& shape = config_.replies[kCmdReadFrame];
   const FrameFaults& faults = config_.frames;
-  if (auto d = faults.drop.find(index); d != faults.drop.end() && times < static_cast<std::size_t>(d->second))
+  if (auto d = faults.drop.find(index);
+      d != faults.drop.end() && times < static_cast<std::size_t>(d->second))
     return std::nullopt;
 
   std::vector<std::uint8_t> payload;
   std::uint16_t status = kStatusData;
-  const std::size_t g = config_.groups_per_frame;
+  const std::size_t g = config_.groupsPerFrame;
   const std::size_t first = static_cast<std::size_t>(index) * g;
   if (first >= all_.size()) {
     status = kStatusNoMoreData;  // asked past the end: nothing more to give
@@ -124,24 +125,24 @@ std::optional<Reply> Device::FrameReply(std::uint32_t index) {
   }
   // A status chosen for this one frame wins over one chosen for every frame.
   ReplyFault fault = shape;
-  if (auto s = faults.status_at.find(index); s != faults.status_at.end()) fault.status = s->second;
+  if (auto s = faults.statusAt.find(index); s != faults.statusAt.end()) fault.status = s->second;
   Reply r = Shape(status, std::move(payload), fault);
   if (times == 0) {
-    if (auto l = faults.length_at.find(index); l != faults.length_at.end()) {
+    if (auto l = faults.lengthAt.find(index); l != faults.lengthAt.end()) {
       // Only the length field says so: the payload that follows is the frame's own.
       r.frame[5] = static_cast<std::uint8_t>(l->second >> 8);
       r.frame[6] = static_cast<std::uint8_t>(l->second);
       r.frame.pop_back();
       r.frame.push_back(FrameTrailer(r.frame));
     }
-    if (auto b = faults.stray_before.find(index); b != faults.stray_before.end())
+    if (auto b = faults.strayBefore.find(index); b != faults.strayBefore.end())
       r.stray.insert(r.stray.end(), b->second.begin(), b->second.end());
-    if (auto a = faults.stray_after.find(index); a != faults.stray_after.end()) {
+    if (auto a = faults.strayAfter.find(index); a != faults.strayAfter.end()) {
       r.after = a->second;
       r.after_gap = kGapStrayDelay;
     }
   }
-  r.close_link = faults.close_after && *faults.close_after == index;
+  r.closeLink = faults.closeAfter && *faults.closeAfter == index;
   return r;
 }
 
@@ -151,7 +152,7 @@ std::optional<Reply> Device::Handle(const Packet& packet, Link link) {
   const std::uint8_t cmd = packet[2], p1 = packet[3], p2 = packet[4];
   const int seen = seen_[cmd]++;
   const ReplyFault& fault = config_.replies[cmd];
-  const bool silent = seen < fault.silent_times;
+  const bool silent = seen < fault.silentTimes;
 
   switch (cmd) {
     case kCmdDeviceInfo:
@@ -162,18 +163,19 @@ std::optional<Reply> Device::Handle(const Packet& packet, Link link) {
       return Shape(kStatusRecordCounts, CountsPayload(), fault);
     case kCmdReadFrame: {
       if (silent) return std::nullopt;
-      const bool low_first = link == Link::kSerial && ModelSwapsFrameIndex(config_.model);
-      const auto index = static_cast<std::uint32_t>(low_first ? (p2 << 8 | p1) : (p1 << 8 | p2));
+      const bool lowFirst = link == Link::kSerial && ModelSwapsFrameIndex(config_.model);
+      const auto index = static_cast<std::uint32_t>(lowFirst ? (p2 << 8 | p1) : (p1 << 8 | p2));
       return FrameReply(index);
     }
     case kCmdSetTime1:
-      pending_time_low_ = static_cast<std::uint16_t>(p1 | p2 << 8);
+      pendingTimeLow_ = static_cast<std::uint16_t>(p1 | p2 << 8);
       if (silent) return std::nullopt;
       return Shape(kStatusTimeAck, {}, fault);
     case kCmdSetTime2:
-      clock_ = UnpackClock(static_cast<std::uint32_t>(pending_time_low_.value_or(0)) |
-                           static_cast<std::uint32_t>(p1) << 16 | static_cast<std::uint32_t>(p2) << 24);
-      pending_time_low_.reset();
+      clock_ =
+          UnpackClock(static_cast<std::uint32_t>(pendingTimeLow_.value_or(0)) |
+                      static_cast<std::uint32_t>(p1) << 16 | static_cast<std::uint32_t>(p2) << 24);
+      pendingTimeLow_.reset();
       if (silent) return std::nullopt;
       return Shape(kStatusTimeAck, {}, fault);
     case kCmdDeleteData:
@@ -182,8 +184,7 @@ std::optional<Reply> Device::Handle(const Packet& packet, Link link) {
       return Shape(kStatusDeleteAck, {}, fault);
     case kCmdStop:  // ends a download; the host drains its input and expects nothing
       return std::nullopt;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

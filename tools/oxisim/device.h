@@ -25,11 +25,11 @@ struct Reply {
   std::vector<std::uint8_t> stray;  // written on its own before the frame
   std::vector<std::uint8_t> frame;
   int pieces = 1;
-  std::chrono::milliseconds piece_gap{0};
+  std::chrono::milliseconds pieceGap{0};
   std::chrono::milliseconds delay{0};
-  std::vector<std::uint8_t> after;  // written on its own after the frame...
+  std::vector<std::uint8_t> after;         // written on its own after the frame...
   std::chrono::milliseconds after_gap{0};  // ...this far behind it
-  bool close_link = false;  // close the connection once the frame is out
+  bool closeLink = false;                  // close the connection once the frame is out
 };
 
 class Device {
@@ -43,12 +43,12 @@ class Device {
   HostLog& log() { return log_; }
   const HostLog& log() const { return log_; }
   bool pace() const { return config_.pace; }
-  std::uint32_t working_baud() const { return config_.baud; }
+  std::uint32_t WorkingBaud() const { return config_.baud; }
 
   // State a test can check after the host spoke.
-  std::optional<Clock> clock() const;          // set by 0xF7 then 0xF8
-  std::size_t SampleCount(int id) const;       // 0 for an ID the device holds none of
-  std::uint32_t FrameCount() const;            // data frames the samples fill
+  std::optional<Clock> clock() const;     // set by 0xF7 then 0xF8
+  std::size_t SampleCount(int id) const;  // 0 for an ID the device holds none of
+  std::uint32_t FrameCount() const;       // data frames the samples fill
   std::size_t TimesAsked(std::uint32_t frame) const;
 
  private:
@@ -61,10 +61,10 @@ class Device {
 
   mutable std::mutex mu_;
   Config config_;
-  Samples all_;  // every sample in download order
-  std::map<std::uint8_t, int> seen_;  // packets per command code, for silent_times
+  Samples all_;                                 // every sample in download order
+  std::map<std::uint8_t, int> seen_;            // packets per command code, for silentTimes
   std::map<std::uint32_t, std::size_t> asked_;  // requests per frame index
-  std::optional<std::uint16_t> pending_time_low_;
+  std::optional<std::uint16_t> pendingTimeLow_;
   std::optional<Clock> clock_;
   HostLog log_;
 };

@@ -14,7 +14,9 @@
 namespace oxisim {
 namespace {
 
-[[noreturn]] void Fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
+[[noreturn]] void Fail(const char* what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
 
 }  // namespace
 
@@ -55,9 +57,9 @@ TcpListener::TcpListener(std::uint16_t port) {
   port_ = ntohs(a.sin_port);
 }
 
-UniqueFd TcpListener::Accept(std::chrono::milliseconds timeout, int wake_fd) {
-  pollfd p[2] = {{fd_.get(), POLLIN, 0}, {wake_fd, POLLIN, 0}};
-  const int n = ::poll(p, wake_fd >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
+UniqueFd TcpListener::Accept(std::chrono::milliseconds timeout, int wakeFd) {
+  pollfd p[2] = {{fd_.get(), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+  const int n = ::poll(p, wakeFd >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
   if (n <= 0 || (p[1].revents & POLLIN) || !(p[0].revents & POLLIN)) return {};
   return UniqueFd(::accept4(fd_.get(), nullptr, nullptr, SOCK_CLOEXEC));
 }

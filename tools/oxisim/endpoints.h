@@ -39,8 +39,8 @@ class TcpListener {
   explicit TcpListener(std::uint16_t port = 0);
   std::uint16_t port() const { return port_; }
   // One connection, or an empty descriptor when none came within the timeout
-  // or wake_fd (if given) became readable.
-  UniqueFd Accept(std::chrono::milliseconds timeout, int wake_fd = -1);
+  // or wakeFd (if given) became readable.
+  UniqueFd Accept(std::chrono::milliseconds timeout, int wakeFd = -1);
 
  private:
   UniqueFd fd_;

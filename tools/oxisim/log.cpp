@@ -37,7 +37,8 @@ std::size_t HostLog::Count(std::uint8_t command) const {
   return CountLocked(command);
 }
 
-bool HostLog::WaitFor(std::uint8_t command, std::size_t n, std::chrono::milliseconds timeout) const {
+bool HostLog::WaitFor(std::uint8_t command, std::size_t n,
+                      std::chrono::milliseconds timeout) const {
   std::unique_lock lock(mu_);
   return cv_.wait_for(lock, timeout, [&] { return CountLocked(command) >= n; });
 }

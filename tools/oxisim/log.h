@@ -17,7 +17,7 @@ namespace oxisim {
 struct LoggedPacket {
   std::chrono::steady_clock::time_point at;
   Packet bytes{};
-  bool checksum_ok = false;
+  bool checksumOk = false;
   unsigned baud = 0;  // the port's rate when it arrived (pseudo-terminal only; 0 unknown)
 
   std::uint8_t command() const { return bytes[2]; }

@@ -33,15 +33,15 @@ void WaitForSignal(int fd) {
   }
 }
 
-int ServeTcp(const std::shared_ptr<oxisim::Device>& device, std::uint16_t port, int signal_fd) {
+int ServeTcp(const std::shared_ptr<oxisim::Device>& device, std::uint16_t port, int signalFd) {
   oxisim::TcpListener listener(port);
   std::cout << listener.port() << std::endl;
   for (;;) {
-    platform::UniqueFd peer = listener.Accept(std::chrono::milliseconds(-1), signal_fd);
+    platform::UniqueFd peer = listener.Accept(std::chrono::milliseconds(-1), signalFd);
     if (!peer) return 0;  // a signal
     oxisim::Simulator sim(device, std::move(peer));
-    pollfd p{signal_fd, POLLIN, 0};
-    while (!sim.link_closed())
+    pollfd p{signalFd, POLLIN, 0};
+    while (!sim.LinkClosed())
       if (poll(&p, 1, 100) > 0) return 0;
   }
 }

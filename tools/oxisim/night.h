@@ -23,10 +23,11 @@ struct NightEvent {
 struct Night {
   Samples samples;
   std::vector<NightEvent> desaturations;
-  std::vector<NightEvent> pulse_events;
+  std::vector<NightEvent> pulseEvents;
 };
 
-Night GenerateNight(std::uint64_t seed, std::uint8_t id, const DateTime& start, std::size_t seconds);
+Night GenerateNight(std::uint64_t seed, std::uint8_t id, const DateTime& start,
+                    std::size_t seconds);
 
 // The calendar time a given number of seconds after start.
 DateTime AddSeconds(const DateTime& start, std::int64_t seconds);

@@ -43,10 +43,10 @@ std::optional<std::vector<std::uint8_t>> HexBytes(const std::string& s) {
 }
 
 // "CMD:A[:B]" with the command resolved; false when malformed.
-bool CommandArgs(const std::string& text, std::size_t min_args, std::size_t max_args, std::uint8_t& cmd,
-                 std::vector<std::string>& args) {
+bool CommandArgs(const std::string& text, std::size_t minArgs, std::size_t maxArgs,
+                 std::uint8_t& cmd, std::vector<std::string>& args) {
   std::vector<std::string> parts = Split(text, ':');
-  if (parts.empty() || parts.size() - 1 < min_args || parts.size() - 1 > max_args) return false;
+  if (parts.empty() || parts.size() - 1 < minArgs || parts.size() - 1 > maxArgs) return false;
   auto c = ParseCommand(parts[0]);
   if (!c) return false;
   cmd = *c;
@@ -61,8 +61,14 @@ std::optional<std::size_t> ParseDuration(const std::string& text) {
   std::size_t unit = 1;
   std::string digits = text;
   switch (text.back()) {
-    case 'h': unit = 3600; digits.pop_back(); break;
-    case 'm': unit = 60; digits.pop_back(); break;
+    case 'h':
+      unit = 3600;
+      digits.pop_back();
+      break;
+    case 'm':
+      unit = 60;
+      digits.pop_back();
+      break;
     case 's': digits.pop_back(); break;
     default: break;
   }
@@ -75,8 +81,8 @@ std::optional<DateTime> ParseDateTime(const std::string& text) {
   DateTime d;
   char t = 0;
   int used = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &d.year, &d.month, &d.day, &t, &d.hour,
-                  &d.minute, &d.second, &used) != 7 ||
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &d.year, &d.month, &d.day, &t,
+                  &d.hour, &d.minute, &d.second, &used) != 7 ||
       static_cast<std::size_t>(used) != text.size() || (t != 'T' && t != ' '))
     return std::nullopt;
   if (d.year < 2000 || d.year > 2127 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 ||
@@ -157,7 +163,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (flag == "--bad-trailer") {
       auto v = value();
       if (!v || !CommandArgs(*v, 0, 0, cmd, a)) return bad("");
-      c.replies[cmd].bad_trailer = true;
+      c.replies[cmd].badTrailer = true;
     } else {
       auto v = value();
       if (!v) return bad("");
@@ -194,25 +200,26 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       } else if (flag == "--file-id") {
         auto n = Number<unsigned>(*v);
         if (!n || *n < 1 || *n > 127) return bad(*v);
-        o.file_id = static_cast<std::uint8_t>(*n);
+        o.fileId = static_cast<std::uint8_t>(*n);
       } else if (flag == "--groups") {
         auto n = Number<std::size_t>(*v);
         if (!n || *n < 1 || *n > kMaxPayload / kGroupSize) return bad(*v);
-        c.groups_per_frame = *n;
+        c.groupsPerFrame = *n;
       } else if (flag == "--counts") {
         auto parts = Split(*v, ',');
         if (parts.size() != 3) return bad(*v);
         auto s = Number<std::uint32_t>(parts[1]), t = Number<std::uint32_t>(parts[2]);
-        auto f = parts[0] == "auto" ? std::optional<std::uint32_t>() : Number<std::uint32_t>(parts[0]);
+        auto f =
+            parts[0] == "auto" ? std::optional<std::uint32_t>() : Number<std::uint32_t>(parts[0]);
         if (!s || !t || (parts[0] != "auto" && !f)) return bad(*v);
-        c.frame_count = f;
-        c.second_count = *s;
-        c.third_count = *t;
+        c.frameCount = f;
+        c.secondCount = *s;
+        c.thirdCount = *t;
       } else if (flag == "--silent") {
         if (!CommandArgs(*v, 0, 1, cmd, a)) return bad(*v);
         auto n = a.empty() ? std::optional<int>(kAlways) : Number<int>(a[0]);
         if (!n || *n < 0) return bad(*v);
-        c.replies[cmd].silent_times = *n;
+        c.replies[cmd].silentTimes = *n;
       } else if (flag == "--status" || flag == "--length" || flag == "--announce") {
         auto n = CommandArgs(*v, 1, 1, cmd, a) ? Number<std::uint16_t>(a[0]) : std::nullopt;
         if (!n) return bad(*v);
@@ -236,7 +243,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         auto gap = a.size() > 1 ? Number<int>(a[1]) : std::optional<int>(0);
         if (!n || *n < 1 || !gap || *gap < 0) return bad(*v);
         c.replies[cmd].pieces = *n;
-        c.replies[cmd].piece_gap = std::chrono::milliseconds(*gap);
+        c.replies[cmd].pieceGap = std::chrono::milliseconds(*gap);
       } else if (flag == "--delay") {
         auto ms = CommandArgs(*v, 1, 1, cmd, a) ? Number<int>(a[0]) : std::nullopt;
         if (!ms || *ms < 0) return bad(*v);
@@ -246,10 +253,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         auto k = parts.size() == 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
         auto word = parts.size() == 2 ? Number<std::uint16_t>(parts[1]) : std::nullopt;
         if (!k || !word) return bad(*v);
-        c.frames.status_at[*k] = *word;
+        c.frames.statusAt[*k] = *word;
       } else if (flag == "--drop-frame") {
         auto parts = Split(*v, ':');
-        auto k = !parts.empty() && parts.size() <= 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
+        auto k =
+            !parts.empty() && parts.size() <= 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
         auto n = parts.size() == 2 ? Number<int>(parts[1]) : std::optional<int>(kAlways);
         if (!k || !n || *n < 0) return bad(*v);
         c.frames.drop[*k] = *n;
@@ -258,17 +266,17 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         auto k = parts.size() == 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
         auto bytes = parts.size() == 2 ? HexBytes(parts[1]) : std::nullopt;
         if (!k || !bytes || bytes->empty()) return bad(*v);
-        (flag == "--frame-stray" ? c.frames.stray_before : c.frames.stray_after)[*k] = *bytes;
+        (flag == "--frame-stray" ? c.frames.strayBefore : c.frames.strayAfter)[*k] = *bytes;
       } else if (flag == "--frame-length") {
         auto parts = Split(*v, ':');
         auto k = parts.size() == 2 ? Number<std::uint32_t>(parts[0]) : std::nullopt;
         auto l = parts.size() == 2 ? Number<std::uint16_t>(parts[1]) : std::nullopt;
         if (!k || !l) return bad(*v);
-        c.frames.length_at[*k] = *l;
+        c.frames.lengthAt[*k] = *l;
       } else if (flag == "--close-after") {
         auto k = Number<std::uint32_t>(*v);
         if (!k) return bad(*v);
-        c.frames.close_after = *k;
+        c.frames.closeAfter = *k;
       } else {
         error = "unknown flag " + flag;
         return false;
@@ -290,7 +298,7 @@ bool BuildConfig(const Options& o, Config& config, std::string& error) {
   if (!o.file.empty()) {
     auto rec = LoadSavedRecording(o.file, &error);
     if (!rec) return false;
-    const std::uint8_t id = o.file_id.value_or(rec->id);
+    const std::uint8_t id = o.fileId.value_or(rec->id);
     if (id < 1 || id > 127) {
       error = o.file + ": ID " + std::to_string(id) + " cannot travel (1 to 127); give --file-id";
       return false;

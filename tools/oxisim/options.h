@@ -19,7 +19,7 @@ struct Options {
   std::uint64_t seed = 1;
   DateTime start;
   std::string file;
-  std::optional<std::uint8_t> file_id;
+  std::optional<std::uint8_t> fileId;
   Config config;  // model, baud, counts, pacing and faults; samples come from Build
 };
 

@@ -18,15 +18,18 @@ std::optional<SavedRecording> LoadSavedRecording(const std::string& path, std::s
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(error, "cannot open " + path);
   std::uint8_t head[5];
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return Fail(error, path + ": too short");
-  const auto count = static_cast<std::int32_t>(std::uint32_t{head[1]} | std::uint32_t{head[2]} << 8 |
-                                               std::uint32_t{head[3]} << 16 | std::uint32_t{head[4]} << 24);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+    return Fail(error, path + ": too short");
+  const auto count =
+      static_cast<std::int32_t>(std::uint32_t{head[1]} | std::uint32_t{head[2]} << 8 |
+                                std::uint32_t{head[3]} << 16 | std::uint32_t{head[4]} << 24);
   if (count < 0 || static_cast<std::size_t>(count) > kMaxSavedSamples)
     return Fail(error, path + ": sample count " + std::to_string(count) + " out of range");
   SavedRecording rec;
   rec.id = head[0];
   std::vector<std::uint8_t> entries(static_cast<std::size_t>(count) * 11);
-  if (!in.read(reinterpret_cast<char*>(entries.data()), static_cast<std::streamsize>(entries.size())))
+  if (!in.read(reinterpret_cast<char*>(entries.data()),
+               static_cast<std::streamsize>(entries.size())))
     return Fail(error, path + ": ends inside the samples");
   rec.samples.resize(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < rec.samples.size(); ++i) {

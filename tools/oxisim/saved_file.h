@@ -19,6 +19,7 @@ inline constexpr std::size_t kMaxSavedSamples = 518400;
 
 // Empty, with error filled in, when the file is missing, short, or holds a
 // count outside 0 to 518,400.
-std::optional<SavedRecording> LoadSavedRecording(const std::string& path, std::string* error = nullptr);
+std::optional<SavedRecording> LoadSavedRecording(const std::string& path,
+                                                 std::string* error = nullptr);
 
 }  // namespace oxisim

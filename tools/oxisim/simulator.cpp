@@ -74,7 +74,7 @@ bool Simulator::Write(const std::uint8_t* data, std::size_t n) {
   if (n == 0) return true;
   if (device_->pace()) {
     const unsigned port = PortBaud();
-    const unsigned baud = port ? port : device_->working_baud();
+    const unsigned baud = port ? port : device_->WorkingBaud();
     // Ten bits a byte on the wire: start, eight data, stop.
     if (baud && !Sleep(std::chrono::microseconds(n * 10ULL * 1000000ULL / baud))) return false;
   }
@@ -102,7 +102,7 @@ bool Simulator::Send(const Reply& r) {
   std::size_t done = 0;
   for (std::size_t i = 0; i < pieces; ++i) {
     const std::size_t end = r.frame.size() * (i + 1) / pieces;
-    if (i > 0 && !Sleep(r.piece_gap)) return false;
+    if (i > 0 && !Sleep(r.pieceGap)) return false;
     if (!Write(r.frame.data() + done, end - done)) return false;
     done = end;
   }
@@ -140,7 +140,7 @@ bool Simulator::Serve() {
       const std::optional<Reply> reply = device_->Handle(packet, link_);
       if (!reply) continue;
       if (!Send(*reply)) return Stopping();
-      if (reply->close_link) {
+      if (reply->closeLink) {
         // Closing a pseudo-terminal master discards what the slave has not
         // read yet; give the host a moment to take the last frame first.
         if (!Sleep(std::chrono::milliseconds(100))) return true;

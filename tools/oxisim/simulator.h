@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/unique_fd.h"
 #include "tools/oxisim/device.h"
 #include "tools/oxisim/endpoints.h"
-#include "platform/unique_fd.h"
 
 namespace oxisim {
 
@@ -32,14 +32,14 @@ class Simulator {
 
   Device& device() { return *device_; }
   // True once the connection is gone: the host hung up or a fault closed it.
-  bool link_closed() const { return closed_.load(); }
+  bool LinkClosed() const { return closed_.load(); }
 
  private:
   Simulator(std::shared_ptr<Device> device, UniqueFd fd, UniqueFd keeper, Link link);
   void Run();
   bool Serve();  // true when told to stop, false when the link is gone
   bool Stopping() const;
-  bool Take();  // reads what the host sent; false when the host is gone
+  bool Take();                              // reads what the host sent; false when the host is gone
   bool Sleep(std::chrono::microseconds d);  // false when woken to stop
   bool Write(const std::uint8_t* data, std::size_t n);
   bool Send(const Reply& reply);

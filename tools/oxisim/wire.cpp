@@ -40,10 +40,10 @@ std::array<std::uint8_t, kGroupSize> EncodeGroup(const Sample& s) {
   auto field = [](std::uint64_t v, int width, int shift) {
     return (v & ((std::uint64_t{1} << width) - 1)) << shift;
   };
-  const std::uint64_t w = field(s.id, 7, 0) | field(static_cast<std::uint64_t>(s.year - 2000), 7, 7) |
-                          field(s.month, 4, 14) | field(s.day, 5, 18) | field(s.hour, 5, 23) |
-                          field(s.minute, 6, 28) | field(s.second, 6, 34) | field(s.spo2, 7, 40) |
-                          field(s.pulse, 8, 47) | field(s.value, 9, 55);
+  const std::uint64_t w =
+      field(s.id, 7, 0) | field(static_cast<std::uint64_t>(s.year - 2000), 7, 7) |
+      field(s.month, 4, 14) | field(s.day, 5, 18) | field(s.hour, 5, 23) | field(s.minute, 6, 28) |
+      field(s.second, 6, 34) | field(s.spo2, 7, 40) | field(s.pulse, 8, 47) | field(s.value, 9, 55);
   std::array<std::uint8_t, kGroupSize> g{};
   for (std::size_t k = 0; k < kGroupSize; ++k) g[k] = static_cast<std::uint8_t>(w >> (8 * k));
   return g;
@@ -72,10 +72,14 @@ std::optional<Sample> DecodeGroup(const std::array<std::uint8_t, kGroupSize>& g)
 
 bool ModelReversesGroups(int model) { return model == 1 || model == 3 || model == 4; }
 bool ModelSwapsFrameIndex(int model) { return model == 3; }
-bool ModelSendsNewestFirst(int model) { return model == 1 || model == 3 || model == 4 || model == 11; }
+bool ModelSendsNewestFirst(int model) {
+  return model == 1 || model == 3 || model == 4 || model == 11;
+}
 
 Clock UnpackClock(std::uint32_t v) {
-  auto bits = [v](int shift, int width) { return static_cast<int>((v >> shift) & ((1u << width) - 1)); };
+  auto bits = [v](int shift, int width) {
+    return static_cast<int>((v >> shift) & ((1u << width) - 1));
+  };
   return {2000 + bits(0, 6), bits(6, 4), bits(10, 5), bits(15, 5), bits(20, 6), bits(26, 6)};
 }
 
@@ -97,8 +101,10 @@ bool PacketAssembler::Feed(std::uint8_t b) {
     return false;
   }
   if (pos_ == 1) {
-    if (b == kSync1) packet_[pos_++] = b;
-    else if (b != kSync0) pos_ = 0;  // 55 55 AA still syncs on the second 55
+    if (b == kSync1)
+      packet_[pos_++] = b;
+    else if (b != kSync0)
+      pos_ = 0;  // 55 55 AA still syncs on the second 55
     return false;
   }
   packet_[pos_++] = b;

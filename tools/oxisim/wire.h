@@ -34,7 +34,7 @@ inline constexpr std::uint16_t kStatusDeviceInfo = 0xFFFD;
 inline constexpr std::uint16_t kStatusRecordCounts = 0xFFFE;
 inline constexpr std::uint16_t kStatusTimeAck = 0xFFF9;
 inline constexpr std::uint16_t kStatusDeleteAck = 0xFFFA;
-inline constexpr std::uint16_t kStatusData = 0x0000;       // an ordinary data frame
+inline constexpr std::uint16_t kStatusData = 0x0000;        // an ordinary data frame
 inline constexpr std::uint16_t kStatusNoMoreData = 0xFFFE;  // the host stops on it
 inline constexpr std::uint16_t kStatusAbort = 0xFFFC;       // the host stops on it too
 
@@ -42,7 +42,7 @@ inline constexpr std::uint16_t kDeviceInfoLength = 30;  // 38 bytes in all
 inline constexpr std::uint16_t kRecordCountsLength = 30;
 inline constexpr std::size_t kGroupSize = 8;
 inline constexpr std::uint16_t kMaxPayload = 4192;  // the host's frame buffer is 4,200 bytes
-inline constexpr unsigned kSearchBaud = 4800;      // the host probes at this rate
+inline constexpr unsigned kSearchBaud = 4800;       // the host probes at this rate
 
 using Packet = std::array<std::uint8_t, kPacketSize>;
 
@@ -55,7 +55,7 @@ bool PacketChecksumOk(const Packet& p);
 // 6 + L (the host does not examine it; a fault can spoil it on purpose).
 std::vector<std::uint8_t> MakeFrame(std::uint16_t status, const std::vector<std::uint8_t>& payload,
                                     std::uint8_t flags = 0);
-std::uint8_t FrameTrailer(const std::vector<std::uint8_t>& frame_without_trailer);
+std::uint8_t FrameTrailer(const std::vector<std::uint8_t>& frameWithoutTrailer);
 
 // Sample groups. Normal order is the 64-bit little-endian word; some models
 // send each group byte-reversed.

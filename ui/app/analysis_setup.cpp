@@ -6,26 +6,30 @@
 #include <wx/xrc/xmlres.h>
 
 #include "platform/dialog_numbers.h"
+#include "platform/messages.h"
+#include "res/ids.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/field_events.h"
 #include "ui/controls/resources.h"
-#include "platform/messages.h"
-#include "res/ids.h"
 
-using app::kAnalysisRows;
 using app::kAnalysisRowCount;
+using app::kAnalysisRows;
 
 namespace {
 
 constexpr std::array<unsigned CAnalysisSetup::*, kAnalysisRowCount> kValueMembers{
-    &CAnalysisSetup::m_nSaturationsHigh, &CAnalysisSetup::m_nSaturationsLow,
-    &CAnalysisSetup::m_nPrHigh,          &CAnalysisSetup::m_nPrLow,
-    &CAnalysisSetup::m_nDesaturationsEvent, &CAnalysisSetup::m_nPulseEvent};
+    &CAnalysisSetup::m_nSaturationsHigh,
+    &CAnalysisSetup::m_nSaturationsLow,
+    &CAnalysisSetup::m_nPrHigh,
+    &CAnalysisSetup::m_nPrLow,
+    &CAnalysisSetup::m_nDesaturationsEvent,
+    &CAnalysisSetup::m_nPulseEvent};
 
 }  // namespace
 
 CAnalysisSetup::CAnalysisSetup() {
-  for (int row = 0; row < kAnalysisRowCount; ++row) Value(row) = static_cast<unsigned>(kAnalysisRows[row].defaultValue);
+  for (int row = 0; row < kAnalysisRowCount; ++row)
+    Value(row) = static_cast<unsigned>(kAnalysisRows[row].defaultValue);
 }
 
 unsigned& CAnalysisSetup::Value(int row) { return this->*kValueMembers[row]; }
@@ -44,17 +48,18 @@ bool CAnalysisSetup::Create(wxWindow* parent) {
     auto* edit = dynamic_cast<CEditEx*>(FindWindow(app::ControlName(kAnalysisRows[row].editId)));
     auto* spin = FindWindow(app::ControlName(kAnalysisRows[row].spinId));
     if (!edit || !spin) return false;
-    m_edits[row] = edit;
+    edits_[row] = edit;
     edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));  // a digits-only field
     edit->Bind(wxEVT_TEXT, [this, row](wxCommandEvent&) { OnChange(row); });
     edit->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-      m_leaveRestored = false;
+      leaveRestored_ = false;
       event.Skip();
     });
     app::BindFieldLeave(edit, [this, row] { OnLeave(row); });
     app::BindSpinArrows(spin, [this, row](bool upArrow) { OnSpin(row, upArrow); });
   }
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
   for (int row = 0; row < kAnalysisRowCount; ++row) Value(row) = app::StoredAnalysisValue(row);
   ToControls();
   return true;
@@ -63,12 +68,12 @@ bool CAnalysisSetup::Create(wxWindow* parent) {
 void CAnalysisSetup::ToControls() {
   // ChangeValue: putting the values back is no edit of the user's.
   for (int row = 0; row < kAnalysisRowCount; ++row)
-    if (m_edits[row]) m_edits[row]->ChangeValue(wxString::Format("%u", Value(row)));
+    if (edits_[row]) edits_[row]->ChangeValue(wxString::Format("%u", Value(row)));
 }
 
 bool CAnalysisSetup::FromControls() {
   for (int row = 0; row < kAnalysisRowCount; ++row)
-    if (!platform::ExchangeUnsignedField(m_edits[row]->GetValue().utf8_string(), Value(row)))
+    if (!platform::ExchangeUnsignedField(edits_[row]->GetValue().utf8_string(), Value(row)))
       return false;
   return true;
 }
@@ -86,28 +91,25 @@ void CAnalysisSetup::OnSpin(int row, bool upArrow) {
 }
 
 void CAnalysisSetup::OnLeave(int row) {
-  switch (app::CheckLeftField(row, m_edits[row]->GetValue().utf8_string())) {
-    case app::LeaveAnswer::Nothing:
-      break;
-    case app::LeaveAnswer::Take:
-      FromControls();
-      break;
+  switch (app::CheckLeftField(row, edits_[row]->GetValue().utf8_string())) {
+    case app::LeaveAnswer::Nothing: break;
+    case app::LeaveAnswer::Take: FromControls(); break;
     case app::LeaveAnswer::Restore:
       RestoreStored(row);
-      m_leaveRestored = true;
+      leaveRestored_ = true;
       break;
   }
 }
 
 void CAnalysisSetup::OnChange(int row) {
-  m_leaveRestored = false;
-  if (app::ChangedFieldRestores(m_edits[row]->GetValue().utf8_string())) RestoreStored(row);
+  leaveRestored_ = false;
+  if (app::ChangedFieldRestores(edits_[row]->GetValue().utf8_string())) RestoreStored(row);
 }
 
 void CAnalysisSetup::OnOkButton() {
   // The range check of the field being left comes before OK takes the values.
   app::CheckFocusedField(this);
-  if (std::exchange(m_leaveRestored, false)) return;
+  if (std::exchange(leaveRestored_, false)) return;
   // A field that is no number keeps the dialog open and writes nothing.
   if (!FromControls()) return;
   for (const app::AnalysisPair& pair : app::kAnalysisPairs) {

@@ -21,7 +21,7 @@ class CAnalysisSetup : public wxDialog {
   unsigned m_nPrLow;
   unsigned m_nDesaturationsEvent;
   unsigned m_nPulseEvent;
-  std::array<CEditEx*, app::kAnalysisRowCount> m_edits{};  // edits 1016 to 1021, row order
+  std::array<CEditEx*, app::kAnalysisRowCount> edits_{};  // edits 1016 to 1021, row order
 
   // The value of row `row` (0 to 5, in the order of the members above).
   unsigned& Value(int row);
@@ -51,5 +51,5 @@ class CAnalysisSetup : public wxDialog {
   // Set when leaving a field put its stored value back; OK then stops once,
   // so the user sees the value that came back before anything is written.
   // A new edit or a field taking the focus clears it.
-  bool m_leaveRestored = false;
+  bool leaveRestored_ = false;
 };

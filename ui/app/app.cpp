@@ -4,22 +4,22 @@
 #include <wx/filedlg.h>
 #include <wx/snglinst.h>
 
+#include "device/link.h"
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "recordings/model.h"
+#include "res/ids.h"
+#include "shell/startup.h"
 #include "ui/app/command_table.h"
-#include "ui/controls/resources.h"
 #include "ui/app/dialogs.h"
 #include "ui/app/doc.h"
 #include "ui/app/frame_dialogs.h"
 #include "ui/app/main_frame.h"
+#include "ui/controls/resources.h"
 #include "ui/device/capture_dialog.h"
-#include "device/link.h"
-#include "shell/startup.h"
-#include "platform/messages.h"
-#include "platform/program_dir.h"
-#include "recordings/model.h"
 #include "ui/views/printout.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
-#include "res/ids.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ namespace {
 // filter "All Files (*.*)"; a file is always taken by the first template.
 class CDocManager : public wxDocManager {
  public:
-  wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path,
-                                    long, bool) override {
+  wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path, long,
+                                    bool) override {
     if (count <= 0) return nullptr;
     wxFileDialog dialog(wxTheApp->GetTopWindow(), "Open", wxEmptyString, wxEmptyString,
                         "All Files (*.*)|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -39,7 +39,7 @@ class CDocManager : public wxDocManager {
   wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
                                      const wxString& title) override {
     auto* view = dynamic_cast<CQV410ViewBase*>(GetAnyUsableView());
-    return new CViewPreviewFrame(preview, parent, title, view ? view->m_canvas : nullptr);
+    return new CViewPreviewFrame(preview, parent, title, view ? view->canvas_ : nullptr);
   }
 };
 
@@ -47,9 +47,7 @@ class CDocManager : public wxDocManager {
 
 wxIMPLEMENT_APP_NO_MAIN(CQV410App);
 
-CQV410App::CQV410App() {
-  recordings::ResetRecordingModel();
-}
+CQV410App::CQV410App() { recordings::ResetRecordingModel(); }
 
 CQV410App::~CQV410App() = default;
 
@@ -58,36 +56,37 @@ bool CQV410App::InitInstance() {
   // parses no command line, so a file name given there opens nothing.
   SetAppName(app::Resources::String(res::str::kAppName));
 
-  m_instance = std::make_unique<wxSingleInstanceChecker>();
-  if (m_instance->Create("PreventSecondInstance", app::InstanceLockFolder()) &&
-      m_instance->IsAnotherRunning()) {
+  instance_ = std::make_unique<wxSingleInstanceChecker>();
+  if (instance_->Create("PreventSecondInstance", app::InstanceLockFolder()) &&
+      instance_->IsAnotherRunning()) {
     platform::MessageBoxId(res::str::kAlreadyRunning);
     return false;
   }
 
-  m_automation.emplace();
+  automation_.emplace();
   app::Resources::Get().LoadOwn();
   m_hResDll = app::Resources::Get().LoadBundle(platform::ProgramDir() + "/" + app::kBundleFileName);
 
-  m_docManager = new CDocManager;
-  new app::CommandViewTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
-                    "Pulvane-KR-KRZ", "Trend", CLASSINFO(CQV410Doc), CLASSINFO(CQV410TrendView));
-  new app::CommandViewTemplate(m_docManager, "All Files", "*.*", wxEmptyString, wxEmptyString,
-                    "Pulvane-KR-KRZ", "Table", CLASSINFO(CQV410Doc), CLASSINFO(CQV410TableView),
-                    wxTEMPLATE_INVISIBLE);
+  docManager_ = new CDocManager;
+  new app::CommandViewTemplate(docManager_, "All Files", "*.*", wxEmptyString, wxEmptyString,
+                               "Pulvane-KR-KRZ", "Trend", CLASSINFO(CQV410Doc),
+                               CLASSINFO(CQV410TrendView));
+  new app::CommandViewTemplate(docManager_, "All Files", "*.*", wxEmptyString, wxEmptyString,
+                               "Pulvane-KR-KRZ", "Table", CLASSINFO(CQV410Doc),
+                               CLASSINFO(CQV410TableView), wxTEMPLATE_INVISIBLE);
 
-  auto* frame = new CMainFrame(m_docManager, std::make_unique<app::WxFrameDialogs>(*this));
-  if (!frame->OnCreate(m_splashMs)) {
+  auto* frame = new CMainFrame(docManager_, std::make_unique<app::WxFrameDialogs>(*this));
+  if (!frame->OnCreate(splashMs_)) {
     frame->Destroy();
     return false;
   }
-  m_mainFrame = frame;
+  mainFrame_ = frame;
   SetTopWindow(frame);
-  m_runCaptureDialog = [this] { RunCaptureDialog(); };
+  runCaptureDialog_ = [this] { RunCaptureDialog(); };
   app::BindAppCommands(*this);
   frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& e) {
     e.Skip();
-    if (e.GetEventObject() == frame) m_mainFrame = nullptr;
+    if (e.GetEventObject() == frame) mainFrame_ = nullptr;
   });
 
   app::EnsurePatientFile();
@@ -103,10 +102,10 @@ int CQV410App::ExitInstance() {
     app::Resources::Get().UnloadBundle();
     m_hResDll = false;
   }
-  delete m_docManager;
-  m_docManager = nullptr;
-  m_automation.reset();
-  m_instance.reset();
+  delete docManager_;
+  docManager_ = nullptr;
+  automation_.reset();
+  instance_.reset();
   return wxApp::OnExit();
 }
 
@@ -114,17 +113,17 @@ void CQV410App::OnNewDataCapture() {
   device::SelectLinkMode(device::LinkMode::Serial);
   if (m_bCaptureOpen) return;
   m_bCaptureOpen = 1;
-  if (m_runCaptureDialog) m_runCaptureDialog();
+  if (runCaptureDialog_) runCaptureDialog_();
   m_bCaptureOpen = 0;
 }
 
 void CQV410App::RunCaptureDialog() {
-  if (!m_mainFrame) return;
-  CDlgChooseType dialog(*m_mainFrame, m_mainFrame->Commands());
+  if (!mainFrame_) return;
+  CDlgChooseType dialog(*mainFrame_, mainFrame_->Commands());
   if (dialog.Create()) dialog.ShowModal();
 }
 
 void CQV410App::OnAppAbout() {
   CAboutDlg about;
-  if (about.Create(m_mainFrame)) about.ShowModal();
+  if (about.Create(mainFrame_)) about.ShowModal();
 }

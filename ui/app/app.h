@@ -29,24 +29,24 @@ class CQV410App : public wxApp {
   void OnNewDataCapture();
   void OnAppAbout();
 
-  CMainFrame* MainFrame() const { return m_mainFrame; }
+  CMainFrame* MainFrame() const { return mainFrame_; }
 
   int m_bCaptureOpen = 0;  // re-entry guard of the capture dialog
   bool m_hResDll = false;  // the resource bundle was loaded
 
   // How long the splash stands, in milliseconds.
-  int m_splashMs = 1000;
+  int splashMs_ = 1000;
   // Shows the capture dialog modally with no parent: RunCaptureDialog once
   // the frame stands; tests put their own in.
-  std::function<void()> m_runCaptureDialog;
+  std::function<void()> runCaptureDialog_;
   void RunCaptureDialog();
 
  private:
-  std::unique_ptr<wxSingleInstanceChecker> m_instance;
+  std::unique_ptr<wxSingleInstanceChecker> instance_;
   // The spreadsheet server is reachable while this lives (the OLE initialisation).
-  std::optional<recordings::AutomationRuntime> m_automation;
-  wxDocManager* m_docManager = nullptr;  // the framework deletes it at exit
-  CMainFrame* m_mainFrame = nullptr;
+  std::optional<recordings::AutomationRuntime> automation_;
+  wxDocManager* docManager_ = nullptr;  // the framework deletes it at exit
+  CMainFrame* mainFrame_ = nullptr;
 };
 
 wxDECLARE_APP(CQV410App);

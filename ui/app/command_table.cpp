@@ -46,9 +46,11 @@ constexpr Handler kHandlers[] = {
     {.id = kUserInfo, .frame = [](CMainFrame& f) { recordings::OnUserInfo(f); }},
     {.id = kReportTitle, .frame = [](CMainFrame& f) { f.Commands().OnReportTitle(); }},
     {.id = kSaveData, .frame = [](CMainFrame& f) { f.FileCommands().OnSaveData(); }},
-    {.id = kExportEventReport, .frame = [](CMainFrame& f) { f.FileCommands().OnExportEventReport(); }},
+    {.id = kExportEventReport,
+     .frame = [](CMainFrame& f) { f.FileCommands().OnExportEventReport(); }},
     {.id = kOpenSavedData, .frame = [](CMainFrame& f) { f.FileCommands().OnOpenSavedData(); }},
-    {.id = kFindBluetoothRadio, .frame = [](CMainFrame& f) { f.Commands().OnFindBluetoothRadio(); }},
+    {.id = kFindBluetoothRadio,
+     .frame = [](CMainFrame& f) { f.Commands().OnFindBluetoothRadio(); }},
     {.id = kAnalysisSetup, .frame = [](CMainFrame& f) { f.Commands().OnAnalysisSetup(); }},
     {.id = kUnitSetup, .frame = [](CMainFrame& f) { f.Commands().OnUnitSetup(); }},
     {.id = kEditUndo},
@@ -83,7 +85,8 @@ void BindColumn(Window& window, Column Handler::*column) {
   for (const Handler& h : kHandlers) {
     const auto handler = h.*column;
     if (!handler) continue;
-    window.Bind(wxEVT_MENU, [&window, handler](wxCommandEvent&) { handler(window); }, cmd::WinId(h.id));
+    window.Bind(
+        wxEVT_MENU, [&window, handler](wxCommandEvent&) { handler(window); }, cmd::WinId(h.id));
   }
 }
 

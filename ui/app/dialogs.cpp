@@ -2,10 +2,12 @@
 
 #include <wx/statbmp.h>
 
-#include "ui/controls/resources.h"
 #include "res/ids.h"
+#include "ui/controls/resources.h"
 
-bool CSplashDlg::Create() { return app::Resources::Get().LoadDialog(this, nullptr, res::dlg::kSplash); }
+bool CSplashDlg::Create() {
+  return app::Resources::Get().LoadDialog(this, nullptr, res::dlg::kSplash);
+}
 
 bool CAboutDlg::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kAbout)) return false;

@@ -4,10 +4,10 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "ui/controls/progress.h"
-#include "ui/app/main_frame.h"
 #include "recordings/file_io.h"
 #include "shell/file_filter.h"
+#include "ui/app/main_frame.h"
+#include "ui/controls/progress.h"
 
 namespace app {
 
@@ -52,7 +52,8 @@ void ProgressBox::Close() {
 }
 
 std::optional<std::string> WxFileDialogs::AskPath(const FileDialogRequest& request) {
-  const long style = request.save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  const long style =
+      request.save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   // An open dialog shows the files of its type in either letter case; a save
   // dialog keeps its patterns, which also give the extension of a typed name.
   const std::string filter = request.save ? request.filter : CaseFreeFilter(request.filter);
@@ -64,8 +65,8 @@ std::optional<std::string> WxFileDialogs::AskPath(const FileDialogRequest& reque
   // The dialog asked about the name as typed; a file under the completed
   // name is asked about here, so nothing is replaced unasked.
   if (request.save && path != typed && wxFileName::FileExists(wxString::FromUTF8(path))) {
-    const wxString question = wxString::Format(
-        "%s already exists.\nDo you want to replace it?", wxFileName(wxString::FromUTF8(path)).GetFullName());
+    const wxString question = wxString::Format("%s already exists.\nDo you want to replace it?",
+                                               wxFileName(wxString::FromUTF8(path)).GetFullName());
     if (wxMessageBox(question, dialog.GetTitle(), wxYES_NO | wxICON_WARNING, &frame_) != wxYES)
       return std::nullopt;
   }

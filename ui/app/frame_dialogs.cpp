@@ -1,12 +1,12 @@
 #include "ui/app/frame_dialogs.h"
 
+#include "bluetooth/BlueToothIO.h"
+#include "platform/messages.h"
 #include "ui/app/analysis_setup.h"
 #include "ui/app/app.h"
 #include "ui/app/modify_title.h"
 #include "ui/app/other_id_select.h"
 #include "ui/app/unit_setup.h"
-#include "bluetooth/BlueToothIO.h"
-#include "platform/messages.h"
 
 namespace app {
 namespace {
@@ -44,7 +44,7 @@ int WxFrameDialogs::OtherIdSelect(FrameState& frame) {
 }
 
 void WxFrameDialogs::CaptureDialog() {
-  if (app_.m_runCaptureDialog) app_.m_runCaptureDialog();
+  if (app_.runCaptureDialog_) app_.runCaptureDialog_();
 }
 
 void WxFrameDialogs::NewDataCapture() { app_.OnNewDataCapture(); }

@@ -10,35 +10,36 @@
 #include <wx/utils.h>
 
 #include "device/arrival_monitor.h"
+#include "res/bitmaps.h"
+#include "res/ids.h"
 #include "shell/commands.h"
-#include "ui/app/command_table.h"
-#include "ui/controls/command_ids.h"
-#include "ui/controls/last_view.h"
-#include "ui/controls/maximize.h"
 #include "shell/page_indicator.h"
-#include "ui/controls/page_info.h"
-#include "ui/controls/resources.h"
+#include "ui/app/command_table.h"
 #include "ui/app/dialogs.h"
 #include "ui/app/menu_keys.h"
 #include "ui/app/menu_prompts.h"
-#include "res/bitmaps.h"
-#include "res/ids.h"
+#include "ui/controls/command_ids.h"
+#include "ui/controls/last_view.h"
+#include "ui/controls/maximize.h"
+#include "ui/controls/page_info.h"
+#include "ui/controls/resources.h"
 
 using app::Resources;
 namespace cmd = app::cmd;
 
 CMainFrame::CMainFrame(wxDocManager* manager, std::unique_ptr<app::FrameDialogs> dialogs)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, Resources::String(res::str::kProgramTitle), wxDefaultPosition,
-                          wxSize(1024, 720), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
-      m_docManager(manager),
-      m_dialogs(std::move(dialogs)),
-      m_commands(*this, *m_dialogs),
-      m_fileDialogs(*this),
-      m_fileCommands(*this, m_fileDialogs) {}
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, Resources::String(res::str::kProgramTitle),
+                          wxDefaultPosition, wxSize(1024, 720),
+                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
+      docManager_(manager),
+      dialogs_(std::move(dialogs)),
+      commands_(*this, *dialogs_),
+      fileDialogs_(*this),
+      fileCommands_(*this, fileDialogs_) {}
 
 CMainFrame::~CMainFrame() {
   // The arrival thread ends before anything it could report to goes away.
-  m_deviceMonitor.reset();
+  deviceMonitor_.reset();
 }
 
 bool CMainFrame::OnCreate(int splashMs) {
@@ -65,9 +66,8 @@ bool CMainFrame::OnCreate(int splashMs) {
   // Room for the background and the status bar below the menu and tool bar.
   KeepUsableWhenRestored(this, FromDIP(wxSize(320, 160)));
   // The monitor's thread only queues the arrival; the frame acts on it.
-  m_deviceMonitor = std::make_unique<device::ArrivalMonitor>([this] {
-    CallAfter([this] { OnDeviceChange(app::kDeviceArrival); });
-  });
+  deviceMonitor_ = std::make_unique<device::ArrivalMonitor>(
+      [this] { CallAfter([this] { OnDeviceChange(app::kDeviceArrival); }); });
   LayoutBackground();
   UpdateTabStrip();
   FocusBackground();
@@ -110,8 +110,8 @@ bool CMainFrame::CreateToolBar128() {
     }
     const int id = button->id;
     const wxBitmap glyph = strip.GetSubBitmap(wxRect(17 * image++, 0, 17, 17));
-    m_wndToolBar->AddTool(cmd::WinId(id), wxEmptyString, glyph, Resources::Tip(id),
-                          wxITEM_NORMAL)->SetLongHelp(Resources::Prompt(id));
+    m_wndToolBar->AddTool(cmd::WinId(id), wxEmptyString, glyph, Resources::Tip(id), wxITEM_NORMAL)
+        ->SetLongHelp(Resources::Prompt(id));
   }
   return m_wndToolBar->Realize();
 }
@@ -141,12 +141,13 @@ void CMainFrame::BindCommands() {
   // framework updates its stock ones itself.
   for (const app::Command& c : app::kCommands) {
     if (c.toolSlot < 0 || c.route != app::Route::kView || c.stockName) continue;
-    Bind(wxEVT_UPDATE_UI, [this, id = c.id](wxUpdateUIEvent& e) { e.Enable(app::HasHandler(id, ViewOpen())); },
-         cmd::WinId(c.id));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this, id = c.id](wxUpdateUIEvent& e) { e.Enable(app::HasHandler(id, ViewOpen())); },
+        cmd::WinId(c.id));
   }
-  Bind(EVT_VIEW_PAGEINFO, [this](wxCommandEvent& e) {
-    OnPageInfo(e.GetInt(), static_cast<int>(e.GetExtraLong()));
-  });
+  Bind(EVT_VIEW_PAGEINFO,
+       [this](wxCommandEvent& e) { OnPageInfo(e.GetInt(), static_cast<int>(e.GetExtraLong())); });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
     LayoutBackground();
@@ -170,7 +171,7 @@ app::MenuContext CMainFrame::MenuState() const {
   return app::MenuContext{m_bNoData, m_bNoOtherId, m_nViewMode, ViewOpen()};
 }
 
-bool CMainFrame::ViewOpen() const { return m_docManager->GetCurrentView() != nullptr; }
+bool CMainFrame::ViewOpen() const { return docManager_->GetCurrentView() != nullptr; }
 
 void CMainFrame::OnInitMenuPopup(wxMenu* menu) {
   const app::MenuContext context = MenuState();
@@ -187,7 +188,7 @@ void CMainFrame::OnPageInfo(int page, int pageCount) {
 
 void CMainFrame::UpdateCaption() {
   wxString caption = Resources::String(res::str::kProgramTitle);
-  if (const wxView* view = m_docManager->GetCurrentView()) {
+  if (const wxView* view = docManager_->GetCurrentView()) {
     // A document opened from a file is named after it; a new one has an
     // empty title (its made-up file name is no name of the user's).
     const wxDocument* doc = view->GetDocument();
@@ -206,12 +207,12 @@ void CMainFrame::UpdateLockIndicators() {
 }
 
 void CMainFrame::CloseAllDocuments() {
-  m_docManager->CloseDocuments(true);
+  docManager_->CloseDocuments(true);
   UpdateBackground();
 }
 
 void CMainFrame::OpenFromTemplate(bool lastTemplate) {
-  const wxList& templates = m_docManager->GetTemplates();
+  const wxList& templates = docManager_->GetTemplates();
   if (templates.empty()) return;
   auto* tmpl = static_cast<wxDocTemplate*>(lastTemplate ? templates.GetLast()->GetData()
                                                         : templates.GetFirst()->GetData());
@@ -234,7 +235,7 @@ void CMainFrame::RepaintLastView() { ::RepaintLastView(); }
 
 void CMainFrame::UpdateBackground() {
   if (!m_wndMdiClient) return;
-  const bool anyDocument = !m_docManager->GetDocumentsVector().empty();
+  const bool anyDocument = !docManager_->GetDocumentsVector().empty();
   if (anyDocument == !m_wndMdiClient->IsShown()) return;
   m_wndMdiClient->Show(!anyDocument);
   if (!anyDocument) {
@@ -263,7 +264,7 @@ void CMainFrame::UpdateTabStrip() {
   // A window opened from a file carries its name. The one the Mode commands
   // opened is untitled and keeps no name of its own (the caption adds none
   // for it); its tab reads what it shows, as the Mode menu names it.
-  for (wxDocument* doc : m_docManager->GetDocumentsVector()) {
+  for (wxDocument* doc : docManager_->GetDocumentsVector()) {
     for (wxView* view : doc->GetViewsVector()) {
       wxWindow* child = view->GetFrame();
       if (!child || !child->GetHandle()) continue;

@@ -6,12 +6,12 @@
 
 #include <wx/docmdi.h>
 
-#include "ui/app/file_dialogs.h"
 #include "shell/frame_commands.h"
 #include "shell/frame_file_commands.h"
 #include "shell/frame_state.h"
-#include "ui/app/mdi_client.h"
 #include "shell/menu_rules.h"
+#include "ui/app/file_dialogs.h"
+#include "ui/app/mdi_client.h"
 
 class CProgress;
 class wxToolBar;
@@ -33,12 +33,12 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   // Applies the menu rules to every item of `menu`.
   void OnInitMenuPopup(wxMenu* menu);
   void OnPageInfo(int page, int pageCount);
-  bool OnDeviceChange(unsigned event) { return m_commands.OnDeviceChange(event); }
+  bool OnDeviceChange(unsigned event) { return commands_.OnDeviceChange(event); }
 
   app::MenuContext MenuState() const;
   bool ViewOpen() const;
-  app::FrameCommands& Commands() { return m_commands; }
-  app::FrameFileCommands& FileCommands() { return m_fileCommands; }
+  app::FrameCommands& Commands() { return commands_; }
+  app::FrameFileCommands& FileCommands() { return fileCommands_; }
 
   // app::FrameState
   void CloseAllDocuments() override;
@@ -50,7 +50,7 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   wxStatusBar* m_wndStatusBar = nullptr;
   wxToolBar* m_wndToolBar = nullptr;
   CMdiClient* m_wndMdiClient = nullptr;  // a child window: the frame destroys it
-  CProgress* m_pProgress = nullptr;  // the spreadsheet export's box while it runs
+  CProgress* m_pProgress = nullptr;      // the spreadsheet export's box while it runs
 
  private:
   void ShowSplash(int splashMs);
@@ -68,10 +68,10 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   // name, as "Pulvane-KR-KRZ - night.dat"; an untitled one adds nothing.
   void UpdateCaption();
 
-  wxDocManager* m_docManager;
-  std::unique_ptr<app::FrameDialogs> m_dialogs;
-  app::FrameCommands m_commands;
-  app::WxFileDialogs m_fileDialogs;
-  app::FrameFileCommands m_fileCommands;
-  std::unique_ptr<device::ArrivalMonitor> m_deviceMonitor;
+  wxDocManager* docManager_;
+  std::unique_ptr<app::FrameDialogs> dialogs_;
+  app::FrameCommands commands_;
+  app::WxFileDialogs fileDialogs_;
+  app::FrameFileCommands fileCommands_;
+  std::unique_ptr<device::ArrivalMonitor> deviceMonitor_;
 };

@@ -21,7 +21,7 @@ CMdiClient::~CMdiClient() = default;
 bool CMdiClient::SetBitmap(int id) {
   Freeze();
   m_pBitmap.reset();
-  m_tile = wxBitmap();
+  tile_ = wxBitmap();
   auto bitmap = std::make_unique<wxBitmap>(app::Resources::Get().Bitmap(id));
   const bool ok = bitmap->IsOk();
   if (ok) m_pBitmap = std::move(bitmap);
@@ -38,8 +38,8 @@ wxFont CMdiClient::FontFitting(const wxFont& font, const wxString& text, const w
     measure.SetFont(fitted);
     const wxSize extent = measure.GetTextExtent(text);
     if (extent.x <= box.x && extent.y <= box.y) break;
-    const double share = std::min(double(box.x) / std::max(extent.x, 1),
-                                  double(box.y) / std::max(extent.y, 1));
+    const double share =
+        std::min(double(box.x) / std::max(extent.x, 1), double(box.y) / std::max(extent.y, 1));
     const double points = std::max(1.0, fitted.GetFractionalPointSize() * share * 0.95);
     if (points >= fitted.GetFractionalPointSize()) break;
     fitted.SetFractionalPointSize(points);
@@ -48,18 +48,18 @@ wxFont CMdiClient::FontFitting(const wxFont& font, const wxString& text, const w
 }
 
 const wxBitmap& CMdiClient::Tile() {
-  if (m_tile.IsOk() && m_tileFont == GetFont()) return m_tile;
-  m_tileFont = GetFont();
-  m_tile = m_pBitmap->GetSubBitmap(wxRect(0, 0, m_pBitmap->GetWidth(), m_pBitmap->GetHeight()));
+  if (tile_.IsOk() && tileFont_ == GetFont()) return tile_;
+  tileFont_ = GetFont();
+  tile_ = m_pBitmap->GetSubBitmap(wxRect(0, 0, m_pBitmap->GetWidth(), m_pBitmap->GetHeight()));
   const wxString name = "Pulvane-KR";
-  const wxSize box(m_tile.GetWidth() - 4, m_tile.GetHeight());
-  wxMemoryDC memory(m_tile);
-  memory.SetFont(FontFitting(m_tileFont, name, box));
+  const wxSize box(tile_.GetWidth() - 4, tile_.GetHeight());
+  wxMemoryDC memory(tile_);
+  memory.SetFont(FontFitting(tileFont_, name, box));
   memory.SetBackgroundMode(wxTRANSPARENT);
   memory.SetTextForeground(wxColour(196, 196, 196));
-  memory.DrawLabel(name, wxRect(0, 0, m_tile.GetWidth(), m_tile.GetHeight()), wxALIGN_CENTRE);
+  memory.DrawLabel(name, wxRect(0, 0, tile_.GetWidth(), tile_.GetHeight()), wxALIGN_CENTRE);
   memory.SelectObject(wxNullBitmap);
-  return m_tile;
+  return tile_;
 }
 
 void CMdiClient::OnEraseBkgnd(wxDC& dc, const wxSize& size) {

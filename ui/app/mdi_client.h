@@ -34,6 +34,6 @@ class CMdiClient : public wxWindow {
   // pixels, where drawing the anti-aliased text again would darken it. Made
   // again when the bitmap or the window's font changes.
   const wxBitmap& Tile();
-  wxBitmap m_tile;
-  wxFont m_tileFont;
+  wxBitmap tile_;
+  wxFont tileFont_;
 };

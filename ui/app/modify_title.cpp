@@ -4,13 +4,13 @@
 
 #include <wx/xrc/xmlres.h>
 
-#include "ui/controls/edit_ex.h"
-#include "ui/controls/field_events.h"
-#include "ui/controls/resources.h"
-#include "shell/title_rule.h"
 #include "platform/messages.h"
 #include "recordings/typed_text.h"
 #include "res/ids.h"
+#include "shell/title_rule.h"
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/field_events.h"
+#include "ui/controls/resources.h"
 
 bool CModifyTitle::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kModifyTitle)) return false;
@@ -18,14 +18,15 @@ bool CModifyTitle::Create(wxWindow* parent) {
   if (!m_editTitle) return false;
   app::BindFieldLeave(m_editTitle, [this] { OnKillFocusTitle(); });
   m_editTitle->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-    m_titleCut = false;
+    titleCut_ = false;
     event.Skip();
   });
   m_editTitle->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-    m_titleCut = false;
+    titleCut_ = false;
     event.Skip();
   });
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   return true;
 }
 
@@ -45,7 +46,7 @@ void CModifyTitle::OnKillFocusTitle() {
   const auto cut = app::CutLongTitle(m_editTitle->GetValue().utf8_string());
   if (!cut) return;
   platform::MessageBoxId(res::str::kTitleTooLong);
-  m_titleCut = true;
+  titleCut_ = true;
   m_strTitle = *cut;
   ToControls();
   m_editTitle->ShowPosition(m_editTitle->GetLastPosition());
@@ -57,7 +58,7 @@ void CModifyTitle::OnKillFocusTitle() {
 void CModifyTitle::OnOK() {
   // The length limit is applied on leaving the field, and OK leaves it first.
   app::CheckFocusedField(this);
-  if (std::exchange(m_titleCut, false)) return;
+  if (std::exchange(titleCut_, false)) return;
   if (!recordings::AcceptTypedText(m_editTitle->GetValue().utf8_string(), "report title")) {
     m_editTitle->SetFocus();
     m_editTitle->SelectAll();

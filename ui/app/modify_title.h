@@ -28,5 +28,5 @@ class CModifyTitle : public wxDialog {
   // Set when leaving the field cut the title; OK then stops once, so the
   // user sees the cut title before it is taken. A new edit or the field
   // taking the focus back clears it.
-  bool m_titleCut = false;
+  bool titleCut_ = false;
 };

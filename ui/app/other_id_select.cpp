@@ -3,17 +3,18 @@
 #include <wx/listbox.h>
 #include <wx/xrc/xmlres.h>
 
-#include "ui/controls/resources.h"
-#include "shell/other_id_rules.h"
 #include "platform/messages.h"
 #include "res/ids.h"
+#include "shell/other_id_rules.h"
+#include "ui/controls/resources.h"
 
 bool COtherIDSelect::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kOtherIdSelect)) return false;
   m_listIds = XRCCTRL(*this, app::ControlName(res::ctl::kOtherIdList), wxListBox);
   if (!m_listIds) return false;
   for (const std::string& line : app::OtherIdLines()) m_listIds->Append(wxString::FromUTF8(line));
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   return true;
 }
 

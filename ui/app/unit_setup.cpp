@@ -3,19 +3,20 @@
 #include <wx/radiobut.h>
 #include <wx/xrc/xmlres.h>
 
-#include "ui/controls/resources.h"
 #include "recordings/settings.h"
 #include "res/ids.h"
+#include "ui/controls/resources.h"
 
 bool CDlgUnitSetup::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kUnitSetup)) return false;
-  m_radios = {XRCCTRL(*this, app::ControlName(res::ctl::kUnitImperial), wxRadioButton),
-              XRCCTRL(*this, app::ControlName(res::ctl::kUnitMetric), wxRadioButton)};
-  if (!m_radios[0] || !m_radios[1]) return false;
+  radios_ = {XRCCTRL(*this, app::ControlName(res::ctl::kUnitImperial), wxRadioButton),
+             XRCCTRL(*this, app::ControlName(res::ctl::kUnitMetric), wxRadioButton)};
+  if (!radios_[0] || !radios_[1]) return false;
   // Created after the metric button, so it joins that button's group.
-  m_neither = new wxRadioButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(0, 0));
-  m_neither->Hide();
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
+  neither_ = new wxRadioButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(0, 0));
+  neither_->Hide();
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
   m_nUnit = recordings::settings::Read(recordings::settings::kUnitSetup);
   ToControls();
   return true;
@@ -23,15 +24,15 @@ bool CDlgUnitSetup::Create(wxWindow* parent) {
 
 void CDlgUnitSetup::ToControls() {
   if (m_nUnit == 0 || m_nUnit == 1)
-    m_radios[m_nUnit]->SetValue(true);
+    radios_[m_nUnit]->SetValue(true);
   else
-    m_neither->SetValue(true);
+    neither_->SetValue(true);
 }
 
 void CDlgUnitSetup::FromControls() {
   m_nUnit = -1;
   for (int i = 0; i < 2; ++i)
-    if (m_radios[i]->GetValue()) m_nUnit = i;
+    if (radios_[i]->GetValue()) m_nUnit = i;
 }
 
 void CDlgUnitSetup::OnOkButton() {

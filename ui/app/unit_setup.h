@@ -15,7 +15,7 @@ class CDlgUnitSetup : public wxDialog {
   // The selected radio button: 0 "The Britain System" (inch and pound),
   // 1 "The Metric System" (centimetre and kilogram), -1 neither.
   int m_nUnit = 0;
-  std::array<wxRadioButton*, 2> m_radios{};  // 1039 and 1040
+  std::array<wxRadioButton*, 2> radios_{};  // 1039 and 1040
 
   void ToControls();
   void FromControls();
@@ -29,5 +29,5 @@ class CDlgUnitSetup : public wxDialog {
  private:
   // GTK keeps one button of a group on: this hidden one of the group holds
   // the choice when neither visible button is selected.
-  wxRadioButton* m_neither = nullptr;
+  wxRadioButton* neither_ = nullptr;
 };

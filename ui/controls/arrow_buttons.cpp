@@ -7,11 +7,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CArrowButtons, wxControl);
 
-bool CArrowButtons::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                           const wxSize& size, long style, const wxString& name) {
+bool CArrowButtons::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                           long style, const wxString& name) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE,
-                         wxDefaultValidator, name))
+  if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE, wxDefaultValidator, name))
     return false;
   Bind(wxEVT_PAINT, &CArrowButtons::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CArrowButtons::OnLeftDown, this);
@@ -33,7 +32,8 @@ void CArrowButtons::OnPaint(wxPaintEvent&) {
   const int half = size.y / 2;
   const wxRect halves[2] = {wxRect(0, 0, size.x, half), wxRect(0, half, size.x, size.y - half)};
   dc.SetPen(*wxTRANSPARENT_PEN);
-  dc.SetBrush(wxBrush(wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT)));
+  dc.SetBrush(wxBrush(
+      wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT)));
   for (int i = 0; i < 2; ++i) {
     const wxRect& r = halves[i];
     const int flags = IsEnabled() ? 0 : static_cast<int>(wxCONTROL_DISABLED);
@@ -43,14 +43,13 @@ void CArrowButtons::OnPaint(wxPaintEvent&) {
     const int cy = r.y + r.height / 2;
     const int h = w / 2;
     const wxPoint up[] = {{cx, cy - h / 2 - 1}, {cx - w / 2, cy + h / 2}, {cx + w / 2, cy + h / 2}};
-    const wxPoint down[] = {{cx, cy + h / 2 + 1}, {cx - w / 2, cy - h / 2}, {cx + w / 2, cy - h / 2}};
+    const wxPoint down[] = {
+        {cx, cy + h / 2 + 1}, {cx - w / 2, cy - h / 2}, {cx + w / 2, cy - h / 2}};
     dc.DrawPolygon(3, i == 0 ? up : down);
   }
 }
 
-void CArrowButtons::OnLeftDown(wxMouseEvent& event) {
-  Press(event.GetY() < GetClientSize().y / 2);
-}
+void CArrowButtons::OnLeftDown(wxMouseEvent& event) { Press(event.GetY() < GetClientSize().y / 2); }
 
 CArrowButtonsXmlHandler::CArrowButtonsXmlHandler() {
   // The spin button's styles, so a template written for it loads as it is;
@@ -70,4 +69,6 @@ wxObject* CArrowButtonsXmlHandler::DoCreateResource() {
   return control;
 }
 
-bool CArrowButtonsXmlHandler::CanHandle(wxXmlNode* node) { return IsOfClass(node, "CArrowButtons"); }
+bool CArrowButtonsXmlHandler::CanHandle(wxXmlNode* node) {
+  return IsOfClass(node, "CArrowButtons");
+}

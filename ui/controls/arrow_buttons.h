@@ -18,14 +18,13 @@ class CArrowButtons : public wxControl {
     Create(parent, id, pos, size, style, name);
   }
   bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-              const wxSize& size = wxDefaultSize, long style = 0,
-              const wxString& name = "arrows");
+              const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "arrows");
 
   // What a press of an arrow does: a wxEVT_SPIN_UP or wxEVT_SPIN_DOWN event
   // from this control, as the toolkit's spin button sends.
   void Press(bool upArrow);
 
- bool AcceptsFocus() const override { return false; }
+  bool AcceptsFocus() const override { return false; }
   bool AcceptsFocusFromKeyboard() const override { return false; }
 
  protected:

@@ -5,9 +5,8 @@ long CChildFrame::PreCreateStyle(long style) {
 }
 
 CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName(),
-                         wxDefaultPosition, wxDefaultSize,
-                         PreCreateStyle(wxDEFAULT_FRAME_STYLE)) {
+    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition,
+                         wxDefaultSize, PreCreateStyle(wxDEFAULT_FRAME_STYLE)) {
   Maximize();
   Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
     e.Skip();

@@ -32,14 +32,14 @@ bool DialogEnded(wxWindow* field) {
 }  // namespace
 
 void BindFieldLeave(wxWindow* field, std::function<void()> onLeave) {
-  field->Bind(wxEVT_KILL_FOCUS, [field, onLeave = std::move(onLeave), running = false](
-                                    wxFocusEvent& event) mutable {
-    event.Skip();
-    if (running || DialogEnded(field)) return;
-    running = true;
-    onLeave();
-    running = false;
-  });
+  field->Bind(wxEVT_KILL_FOCUS,
+              [field, onLeave = std::move(onLeave), running = false](wxFocusEvent& event) mutable {
+                event.Skip();
+                if (running || DialogEnded(field)) return;
+                running = true;
+                onLeave();
+                running = false;
+              });
 }
 
 void CheckFocusedField(wxWindow* dialog) {

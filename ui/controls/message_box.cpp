@@ -1,8 +1,8 @@
 #include "ui/controls/message_box.h"
 
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
 namespace app {
@@ -35,8 +35,8 @@ int WxMessageSink::Show(const platform::MessageRequest& request) {
   }
   // The toolkit's own box on GTK 3 draws no icon for any kind of message;
   // the generic one draws the icon of its kind beside the text.
-  wxGenericMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text), wxString::FromUTF8(request.caption),
-                      style);
+  wxGenericMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text),
+                             wxString::FromUTF8(request.caption), style);
   switch (box.ShowModal()) {
     case wxID_CANCEL: return platform::IDCANCEL;
     case wxID_YES: return platform::IDYES;

@@ -10,8 +10,8 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "ui/controls/resources.h"
 #include "res/ids.h"
+#include "ui/controls/resources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMyProgressCtrl, wxGauge);
 
@@ -33,7 +33,7 @@ void YieldToDisplay() {
   }
   if (loop) loop->YieldFor(wxEVT_CATEGORY_UI);
 }
-}
+}  // namespace
 
 CProgress::CProgress() = default;
 

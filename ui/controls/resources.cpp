@@ -13,10 +13,10 @@
 #include <wx/txtstrm.h>
 #include <wx/xrc/xmlres.h>
 
-#include "ui/controls/arrow_buttons.h"
-#include "ui/controls/command_ids.h"
 #include "platform/strings.h"
 #include "res/bitmaps.h"
+#include "ui/controls/arrow_buttons.h"
+#include "ui/controls/command_ids.h"
 
 namespace app {
 namespace {
@@ -71,7 +71,8 @@ Resources& Resources::Get() {
 void Resources::LoadOwn() {
   if (own_) return;
   res::RegisterOwnResources();
-  if (!wxFileSystem::HasHandlerForPath("x.zip#zip:y")) wxFileSystem::AddHandler(new wxArchiveFSHandler);
+  if (!wxFileSystem::HasHandlerForPath("x.zip#zip:y"))
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
   own_ = NewXmlResource();
   own_->Load("memory:pulvane.xrc");
 }
@@ -91,7 +92,8 @@ bool Resources::LoadBundle(const wxString& path) {
   if (!hasXrc && !probe) return false;
   bundle_ = std::move(bundle);
   bundleUrl_ = url;
-  platform::AppStrings().SetBundle(platform::ParseStringFile(ReadBundleFile("strings.txt").utf8_string()));
+  platform::AppStrings().SetBundle(
+      platform::ParseStringFile(ReadBundleFile("strings.txt").utf8_string()));
   return true;
 }
 
@@ -163,9 +165,7 @@ std::vector<wxAcceleratorEntry> Resources::Accelerators() {
   return fromBundle.empty() ? cmd::OwnAccelerators() : ParseAccelerators(fromBundle);
 }
 
-wxString Resources::String(int id) {
-  return wxString::FromUTF8(platform::AppStrings().Get(id));
-}
+wxString Resources::String(int id) { return wxString::FromUTF8(platform::AppStrings().Get(id)); }
 
 wxString Resources::Prompt(int commandId) { return String(commandId).BeforeFirst('\n'); }
 

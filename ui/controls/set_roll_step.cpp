@@ -3,10 +3,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "platform/dialog_numbers.h"
+#include "res/ids.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/field_events.h"
 #include "ui/controls/resources.h"
-#include "res/ids.h"
 
 unsigned SpinRollStep(unsigned step, int maxStep, bool upArrow) {
   step = upArrow ? step + 1 : step - 1;
@@ -25,7 +25,8 @@ bool CSetRollStep::Create(wxWindow* parent) {
   app::BindSpinArrows(spin, [this](bool upArrow) { OnSpin(upArrow); });
   m_editStep->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChange(); });
   app::BindFieldLeave(m_editStep, [this] { OnLeave(); });
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   return true;
 }
 

@@ -16,7 +16,7 @@ class CSetRollStep : public wxDialog {
   bool Create(wxWindow* parent = nullptr);
 
   CEditEx* m_editStep = nullptr;
-  int m_nMaxStep = 0;   // set by the caller: the view's page count
+  int m_nMaxStep = 0;    // set by the caller: the view's page count
   unsigned m_nStep = 1;  // set by the caller, read after OK
 
   // The data exchange both ways; FromControls shows "Enter a positive

@@ -36,11 +36,11 @@ int WinId(int control) { return wxXmlResource::GetXRCID(Name(control)); }
 }  // namespace
 
 CDlgChooseType::CDlgChooseType(app::FrameState& frame, app::FrameCommands& commands)
-    : m_frame(frame), m_commands(commands) {}
+    : frame_(frame), commands_(commands) {}
 
 CDlgChooseType::~CDlgChooseType() {
   // Ends the workers (which post to this window) and closes the port.
-  m_session.reset();
+  session_.reset();
 }
 
 bool CDlgChooseType::Create(wxWindow* parent) {
@@ -49,29 +49,32 @@ bool CDlgChooseType::Create(wxWindow* parent) {
   m_progress = XRCCTRL(*this, app::ControlName(res::ctl::kCaptureProgress), CMyProgressCtrl);
   m_portCombo = XRCCTRL(*this, app::ControlName(res::ctl::kCapturePortCombo), wxChoice);
   auto* foldLine = XRCCTRL(*this, app::ControlName(res::ctl::kCaptureFoldLine), wxStaticLine);
-  for (const int id : std::initializer_list<int>{device::kStartButton, device::kStopButton,
-                                               device::kDeleteDataButton, device::kSetDateAndTimeButton,
-                                               res::ctl::kCaptureExtend})
+  for (const int id : std::initializer_list<int>{
+           device::kStartButton, device::kStopButton, device::kDeleteDataButton,
+           device::kSetDateAndTimeButton, res::ctl::kCaptureExtend})
     if (!Button(id)) return false;
   if (!m_idList || !m_progress || !m_portCombo || !foldLine) return false;
 
   SetClientSize(ConvertDialogToPixels(wxSize(279, 263)));
   m_nFullHeight = GetClientSize().y;
-  m_foldBottom = foldLine->GetPosition().y + foldLine->GetSize().y;
+  foldBottom_ = foldLine->GetPosition().y + foldLine->GetSize().y;
   Fold(true);
 
   const auto on = [this](int control, void (CDlgChooseType::*handler)()) {
-    Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); }, WinId(control));
+    Bind(
+        wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); }, WinId(control));
   };
   on(device::kStartButton, &CDlgChooseType::OnStart);
   on(device::kStopButton, &CDlgChooseType::OnStop);
   on(device::kDeleteDataButton, &CDlgChooseType::OnDeleteData);
   on(device::kSetDateAndTimeButton, &CDlgChooseType::OnSetDateAndTime);
   on(res::ctl::kCaptureExtend, &CDlgChooseType::OnExtend);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancelButton(); }, wxID_CANCEL);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancelButton(); }, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelButton(); });
-  Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPortSelChange(); },
-       WinId(res::ctl::kCapturePortCombo));
+  Bind(
+      wxEVT_CHOICE, [this](wxCommandEvent&) { OnPortSelChange(); },
+      WinId(res::ctl::kCapturePortCombo));
   for (const auto& type : {WM_DOWNLOAD_PROGRESS, WM_DOWNLOAD_DONE, WM_DOWNLOAD_MESSAGE})
     Bind(type, &CDlgChooseType::OnDownloadEvent, this);
   // The search blocks this thread for a while: it starts once the window
@@ -83,24 +86,22 @@ bool CDlgChooseType::Create(wxWindow* parent) {
 
   device::CaptureView& view = *this;
   device::DownloadSink& sink = *this;
-  m_session = std::make_unique<device::CaptureSession>(m_com, m_bluetooth, m_pauses, view, sink);
+  session_ = std::make_unique<device::CaptureSession>(m_com, bluetooth_, pauses_, view, sink);
   return true;
 }
 
-wxButton* CDlgChooseType::Button(int id) {
-  return XRCCTRL(*this, Name(id), wxButton);
-}
+wxButton* CDlgChooseType::Button(int id) { return XRCCTRL(*this, Name(id), wxButton); }
 
-void CDlgChooseType::OnInitDialog() { m_session->OnInitDialog(device::UdevPortEnumerator()); }
+void CDlgChooseType::OnInitDialog() { session_->OnInitDialog(device::UdevPortEnumerator()); }
 
-void CDlgChooseType::OnStart() { m_session->OnStart(); }
+void CDlgChooseType::OnStart() { session_->OnStart(); }
 
-void CDlgChooseType::OnStop() { m_session->OnStop(); }
+void CDlgChooseType::OnStop() { session_->OnStop(); }
 
-void CDlgChooseType::OnCancelButton() { m_session->OnCancelButton(); }
+void CDlgChooseType::OnCancelButton() { session_->OnCancelButton(); }
 
 void CDlgChooseType::Fold(bool folded) {
-  SetClientSize(GetClientSize().x, folded ? m_foldBottom : m_nFullHeight);
+  SetClientSize(GetClientSize().x, folded ? foldBottom_ : m_nFullHeight);
 }
 
 void CDlgChooseType::OnExtend() {
@@ -108,12 +109,13 @@ void CDlgChooseType::OnExtend() {
   Button(res::ctl::kCaptureExtend)->SetLabel(Text(m_bExtended ? kTextExtend : kTextStandard));
   m_bExtended = !m_bExtended;
   m_portCombo->Clear();
-  for (const std::string& name : m_session->PortComboNames()) m_portCombo->Append(wxString::FromUTF8(name));
+  for (const std::string& name : session_->PortComboNames())
+    m_portCombo->Append(wxString::FromUTF8(name));
   if (m_portCombo->GetCount() > 0) m_portCombo->SetSelection(0);
 }
 
 void CDlgChooseType::OnPortSelChange() {
-  m_session->OnPortSelChange(m_portCombo->GetStringSelection().utf8_string());
+  session_->OnPortSelChange(m_portCombo->GetStringSelection().utf8_string());
 }
 
 void CDlgChooseType::Post(const device::DownloadEvent& event) {
@@ -127,7 +129,7 @@ void CDlgChooseType::Post(const device::DownloadEvent& event) {
 }
 
 void CDlgChooseType::OnDownloadEvent(wxThreadEvent& event) {
-  if (m_session) m_session->Handle(event.GetPayload<device::DownloadEvent>());
+  if (session_) session_->Handle(event.GetPayload<device::DownloadEvent>());
 }
 
 void CDlgChooseType::ButtonsChanged(const device::CaptureButtons& buttons) {
@@ -143,24 +145,26 @@ void CDlgChooseType::SetProgressRange(int maximum) { m_progress->SetRange(maximu
 
 void CDlgChooseType::SetProgress(int position) { m_progress->SetValue(position); }
 
-void CDlgChooseType::AddIdLine(const std::string& line) { m_idList->Append(wxString::FromUTF8(line)); }
+void CDlgChooseType::AddIdLine(const std::string& line) {
+  m_idList->Append(wxString::FromUTF8(line));
+}
 
 int CDlgChooseType::SelectedIdLine() {
   const int selected = m_idList->GetSelection();
   return selected == wxNOT_FOUND ? -1 : selected;
 }
 
-void CDlgChooseType::CloseData() { m_commands.OnCloseData(); }
+void CDlgChooseType::CloseData() { commands_.OnCloseData(); }
 
-bool CDlgChooseType::NothingShown() { return m_frame.m_nViewMode == views::ViewMode::None; }
+bool CDlgChooseType::NothingShown() { return frame_.m_nViewMode == views::ViewMode::None; }
 
 void CDlgChooseType::SetDataFlags(const device::DataFlags& flags) {
-  m_frame.m_bNoData = flags.noData;
-  m_frame.m_bNoOtherId = flags.noOtherId;
+  frame_.m_bNoData = flags.noData;
+  frame_.m_bNoOtherId = flags.noOtherId;
 }
 
 void CDlgChooseType::EndWithTrend() {
-  m_commands.OnShowTrend();
+  commands_.OnShowTrend();
   if (IsModal()) EndModal(wxID_OK);
 }
 

@@ -39,12 +39,12 @@ class CDlgChooseType : public wxDialog, private device::CaptureView, private dev
   void OnDeleteData();
   void OnSetDateAndTime();
 
-  device::CaptureSession& Session() { return *m_session; }
+  device::CaptureSession& Session() { return *session_; }
 
-  wxListBox* m_idList = nullptr;         // 1003
+  wxListBox* m_idList = nullptr;          // 1003
   CMyProgressCtrl* m_progress = nullptr;  // 1004
-  wxChoice* m_portCombo = nullptr;       // 1037
-  int m_nFullHeight = 0;                 // client height unfolded
+  wxChoice* m_portCombo = nullptr;        // 1037
+  int m_nFullHeight = 0;                  // client height unfolded
   int m_bExtended = 0;
 
  private:
@@ -68,11 +68,11 @@ class CDlgChooseType : public wxDialog, private device::CaptureView, private dev
   void Fold(bool folded);
   wxButton* Button(int id);
 
-  app::FrameState& m_frame;
-  app::FrameCommands& m_commands;
+  app::FrameState& frame_;
+  app::FrameCommands& commands_;
   device::CcomSerialPort m_com;
-  device::BlueToothIoLibrary m_bluetooth;
-  device::RealPauses m_pauses;
-  std::unique_ptr<device::CaptureSession> m_session;
-  int m_foldBottom = 0;  // client height folded: the bottom of the fold line
+  device::BlueToothIoLibrary bluetooth_;
+  device::RealPauses pauses_;
+  std::unique_ptr<device::CaptureSession> session_;
+  int foldBottom_ = 0;  // client height folded: the bottom of the fold line
 };

@@ -44,7 +44,8 @@ bool CDateAndTimeDlg::Create(wxWindow* parent) {
   m_editSecond = XRCCTRL(*this, app::ControlName(res::ctl::kSecondEdit), CEditEx);
   m_dateCtrl = XRCCTRL(*this, app::ControlName(res::ctl::kDatePicker), wxDatePickerCtrl);
   if (!m_editHour || !m_editMinute || !m_editSecond || !m_dateCtrl) return false;
-  for (const auto field : {device::TimeField::Hour, device::TimeField::Minute, device::TimeField::Second}) {
+  for (const auto field :
+       {device::TimeField::Hour, device::TimeField::Minute, device::TimeField::Second}) {
     Edit(field)->Bind(wxEVT_TEXT, [this, field](wxCommandEvent&) { OnChange(field); });
     app::BindFieldLeave(Edit(field), [this, field] { OnKillFocus(field); });
   }
@@ -58,7 +59,8 @@ bool CDateAndTimeDlg::Create(wxWindow* parent) {
       if (ShownDate()) event.Skip();
     });
   }
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOkButton(); }, wxID_OK);
   OnInitDialog();
   return true;
 }

@@ -28,7 +28,8 @@ bool CDelDataDlg::Create(wxWindow* parent) {
 }
 
 void CDelDataDlg::OnInitDialog() {
-  for (const std::string& item : device::DeleteChoice::IdItems()) m_comboId->Append(wxString::FromUTF8(item));
+  for (const std::string& item : device::DeleteChoice::IdItems())
+    m_comboId->Append(wxString::FromUTF8(item));
   m_comboId->SetSelection(0);
   for (const std::string& item : device::DeleteChoice::TypeItems())
     m_comboType->Append(wxString::FromUTF8(item));
@@ -59,12 +60,12 @@ void CDelDataDlg::FitCombos() {
 void CDelDataDlg::OnSelChangeId() {
   const int item = m_comboId->GetSelection();
   if (item == wxNOT_FOUND) return;
-  m_choice.OnSelChangeId(m_comboId->GetString(static_cast<unsigned>(item)).utf8_string());
-  m_comboType->SetSelection(m_choice.TypeItem());
+  choice_.OnSelChangeId(m_comboId->GetString(static_cast<unsigned>(item)).utf8_string());
+  m_comboType->SetSelection(choice_.TypeItem());
 }
 
 void CDelDataDlg::OnSelChangeType() {
   const int item = m_comboType->GetSelection();
-  if (item != wxNOT_FOUND) m_choice.OnSelChangeType(item);
-  m_comboType->SetSelection(m_choice.TypeItem());
+  if (item != wxNOT_FOUND) choice_.OnSelChangeType(item);
+  m_comboType->SetSelection(choice_.TypeItem());
 }

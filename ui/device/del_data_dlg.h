@@ -16,8 +16,8 @@ class CDelDataDlg : public wxDialog {
   bool Create(wxWindow* parent);
 
   // The command's parameters, after OK.
-  int UserId() const { return m_choice.UserId(); }
-  int DataType() const { return m_choice.DataType(); }
+  int UserId() const { return choice_.UserId(); }
+  int DataType() const { return choice_.DataType(); }
 
   wxComboBox* m_comboType = nullptr;
   wxComboBox* m_comboId = nullptr;
@@ -31,5 +31,5 @@ class CDelDataDlg : public wxDialog {
   // Widens both combos to show their longest item whole.
   void FitCombos();
 
-  device::DeleteChoice m_choice;  // m_strId and m_nType
+  device::DeleteChoice choice_;  // m_strId and m_nType
 };

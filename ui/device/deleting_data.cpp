@@ -51,7 +51,7 @@ void PaintNow(wxDialog& box) {
 void CDeletingData::Show() {
   Close();
   auto* box = new wxDialog;
-  if (!app::Resources::Get().LoadDialog(box, m_parent, res::dlg::kDeletingData)) {
+  if (!app::Resources::Get().LoadDialog(box, parent_, res::dlg::kDeletingData)) {
     delete box;
     return;
   }

@@ -11,7 +11,7 @@ class wxWindow;
 
 class CDeletingData final : public device::DeletingBox {
  public:
-  explicit CDeletingData(wxWindow* parent) : m_parent(parent) {}
+  explicit CDeletingData(wxWindow* parent) : parent_(parent) {}
   ~CDeletingData() override { Close(); }
   CDeletingData(const CDeletingData&) = delete;
   CDeletingData& operator=(const CDeletingData&) = delete;
@@ -25,6 +25,6 @@ class CDeletingData final : public device::DeletingBox {
   wxDialog* Box() const { return m_pDeletingBox; }
 
  private:
-  wxWindow* m_parent;
+  wxWindow* parent_;
   wxDialog* m_pDeletingBox = nullptr;
 };

@@ -15,7 +15,8 @@ void RunSetDateAndTime(wxWindow* parent, device::CaptureSession& capture) {
     if (dialog.Create(parent) && dialog.ShowModal() == wxID_OK) chosen = dialog.Fields();
   }
   CDeletingData unused(parent);
-  device::DeviceCommands(capture.Search(), capture.Search().GetPauses(), unused).OnSetDateAndTime(chosen);
+  device::DeviceCommands(capture.Search(), capture.Search().GetPauses(), unused)
+      .OnSetDateAndTime(chosen);
 }
 
 void RunDeleteData(wxWindow* parent, device::CaptureSession& capture) {
@@ -27,5 +28,6 @@ void RunDeleteData(wxWindow* parent, device::CaptureSession& capture) {
     dataType = dialog.DataType();
   }
   CDeletingData box(parent);
-  device::DeviceCommands(capture.Search(), capture.Search().GetPauses(), box).OnDeleteData(userId, dataType);
+  device::DeviceCommands(capture.Search(), capture.Search().GetPauses(), box)
+      .OnDeleteData(userId, dataType);
 }

@@ -7,12 +7,12 @@
 #include <wx/valtext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "recordings/typed_text.h"
+#include "res/ids.h"
+#include "shell/frame_state.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/field_events.h"
 #include "ui/controls/resources.h"
-#include "shell/frame_state.h"
-#include "recordings/typed_text.h"
-#include "res/ids.h"
 
 using recordings::PatientField;
 
@@ -29,24 +29,27 @@ wxStaticText* CPatientInfo::WeightUnitLabel() const {
 
 bool CPatientInfo::Create(wxWindow* parent) {
   if (!app::Resources::Get().LoadDialog(this, parent, res::dlg::kPatientInfo)) return false;
-  m_comboGender = XRCCTRL(*this, app::ControlName(res::ctl::kPatientGender), wxChoice);
-  m_editId = XRCCTRL(*this, app::ControlName(res::ctl::kPatientId), wxTextCtrl);
-  m_editAge = XRCCTRL(*this, app::ControlName(res::ctl::kPatientAge), CEditEx);
-  m_editHeight = XRCCTRL(*this, app::ControlName(res::ctl::kPatientHeight), CEditEx);
-  m_editWeight = XRCCTRL(*this, app::ControlName(res::ctl::kPatientWeight), CEditEx);
-  m_editName = XRCCTRL(*this, app::ControlName(res::ctl::kPatientName), CEditEx);
-  if (!m_comboGender || !m_editId || !m_editAge || !m_editHeight || !m_editWeight || !m_editName ||
+  comboGender_ = XRCCTRL(*this, app::ControlName(res::ctl::kPatientGender), wxChoice);
+  editId_ = XRCCTRL(*this, app::ControlName(res::ctl::kPatientId), wxTextCtrl);
+  editAge_ = XRCCTRL(*this, app::ControlName(res::ctl::kPatientAge), CEditEx);
+  editHeight_ = XRCCTRL(*this, app::ControlName(res::ctl::kPatientHeight), CEditEx);
+  editWeight_ = XRCCTRL(*this, app::ControlName(res::ctl::kPatientWeight), CEditEx);
+  editName_ = XRCCTRL(*this, app::ControlName(res::ctl::kPatientName), CEditEx);
+  if (!comboGender_ || !editId_ || !editAge_ || !editHeight_ || !editWeight_ || !editName_ ||
       !HeightUnitLabel() || !WeightUnitLabel())
     return false;
   // The number fields take digits only, as typed.
-  for (CEditEx* field : {m_editAge, m_editHeight, m_editWeight})
+  for (CEditEx* field : {editAge_, editHeight_, editWeight_})
     field->SetValidator(wxTextValidator(wxFILTER_DIGITS));
-  for (PatientField field : {PatientField::Age, PatientField::Name, PatientField::Height, PatientField::Weight})
+  for (PatientField field :
+       {PatientField::Age, PatientField::Name, PatientField::Height, PatientField::Weight})
     BindFieldLeave(field);
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
   Bind(wxEVT_CHAR_HOOK, &CPatientInfo::OnCharHook, this);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteInfo(); }, XRCID("3"));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteInfo(); }, XRCID("3"));
   return true;
 }
 
@@ -63,60 +66,58 @@ void CPatientInfo::BindFieldLeave(PatientField field) {
 
 CEditEx* CPatientInfo::FieldControl(PatientField field) const {
   switch (field) {
-    case PatientField::Age:
-      return m_editAge;
-    case PatientField::Height:
-      return m_editHeight;
-    case PatientField::Weight:
-      return m_editWeight;
-    case PatientField::Name:
-      break;
+    case PatientField::Age: return editAge_;
+    case PatientField::Height: return editHeight_;
+    case PatientField::Weight: return editWeight_;
+    case PatientField::Name: break;
   }
-  return m_editName;
+  return editName_;
 }
 
 void CPatientInfo::ToControls() {
-  const recordings::PatientFieldTexts texts = m_form.ToTexts();
-  const bool listed = texts.gender >= 0 && texts.gender < static_cast<int>(m_comboGender->GetCount());
-  m_comboGender->SetSelection(listed ? texts.gender : wxNOT_FOUND);
+  const recordings::PatientFieldTexts texts = form_.ToTexts();
+  const bool listed =
+      texts.gender >= 0 && texts.gender < static_cast<int>(comboGender_->GetCount());
+  comboGender_->SetSelection(listed ? texts.gender : wxNOT_FOUND);
   // ChangeValue: putting the members back is no edit of the user's.
-  m_editId->ChangeValue(wxString::FromUTF8(texts.id));
-  m_editAge->ChangeValue(wxString::FromUTF8(texts.age));
-  m_editHeight->ChangeValue(wxString::FromUTF8(texts.height));
-  m_editName->ChangeValue(wxString::FromUTF8(texts.name));
-  m_editWeight->ChangeValue(wxString::FromUTF8(texts.weight));
+  editId_->ChangeValue(wxString::FromUTF8(texts.id));
+  editAge_->ChangeValue(wxString::FromUTF8(texts.age));
+  editHeight_->ChangeValue(wxString::FromUTF8(texts.height));
+  editName_->ChangeValue(wxString::FromUTF8(texts.name));
+  editWeight_->ChangeValue(wxString::FromUTF8(texts.weight));
 }
 
 bool CPatientInfo::FromControls() {
   recordings::PatientFieldTexts texts;
-  texts.gender = m_comboGender->GetSelection();
-  texts.id = m_editId->GetValue().utf8_string();
-  texts.age = m_editAge->GetValue().utf8_string();
-  texts.height = m_editHeight->GetValue().utf8_string();
-  texts.weight = m_editWeight->GetValue().utf8_string();
-  texts.name = m_editName->GetValue().utf8_string();
-  return m_form.FromTexts(texts);
+  texts.gender = comboGender_->GetSelection();
+  texts.id = editId_->GetValue().utf8_string();
+  texts.age = editAge_->GetValue().utf8_string();
+  texts.height = editHeight_->GetValue().utf8_string();
+  texts.weight = editWeight_->GetValue().utf8_string();
+  texts.name = editName_->GetValue().utf8_string();
+  return form_.FromTexts(texts);
 }
 
 void CPatientInfo::OnInitDialog() {
   const recordings::UnitLabels units = recordings::CurrentUnitLabels();
   HeightUnitLabel()->SetLabel(units.height);
   WeightUnitLabel()->SetLabel(units.weight);
-  m_comboGender->Clear();
-  m_comboGender->Append(app::Resources::String(res::str::kMale));  // entry 0
-  m_comboGender->Append(app::Resources::String(res::str::kFemale));  // entry 1
+  comboGender_->Clear();
+  comboGender_->Append(app::Resources::String(res::str::kMale));    // entry 0
+  comboGender_->Append(app::Resources::String(res::str::kFemale));  // entry 1
   ToControls();
   // The dialog opens on the template's first tab stop, the gender list; left
   // to itself the toolkit would start on the first text field. The focus is
   // given once the dialog is on screen, where the toolkit takes it at once.
   CallAfter([this] {
-    if (IsShown()) m_comboGender->SetFocus();
+    if (IsShown()) comboGender_->SetFocus();
   });
 }
 
 void CPatientInfo::OnFieldLeave(PatientField field) {
   CEditEx* control = FieldControl(field);
-  const recordings::FieldCorrection fix = m_form.CheckField(field, control->GetValue().utf8_string());
+  const recordings::FieldCorrection fix =
+      form_.CheckField(field, control->GetValue().utf8_string());
   if (fix.replace) control->ChangeValue(wxString::FromUTF8(fix.text));
   if (!fix.refocus) return;
   leaveCorrected_ = true;
@@ -137,9 +138,9 @@ void CPatientInfo::OnOK() {
   app::CheckFocusedField(this);
   if (std::exchange(leaveCorrected_, false)) return;
   // Refused here, before anything is taken, so the user can change the name.
-  if (!recordings::AcceptTypedText(m_editName->GetValue().utf8_string(), "name")) {
-    m_editName->SetFocus();
-    m_editName->SelectAll();
+  if (!recordings::AcceptTypedText(editName_->GetValue().utf8_string(), "name")) {
+    editName_->SetFocus();
+    editName_->SelectAll();
     return;
   }
   if (!FromControls()) return;
@@ -155,7 +156,7 @@ void CPatientInfo::OnDeleteInfo() {
   // The ID is taken before any number field, so a field that holds no number
   // (it shows its message) does not stop the delete; its text is cleared below.
   FromControls();
-  if (!recordings::DeletePatientInfo(m_form, patientFile_)) return;
+  if (!recordings::DeletePatientInfo(form_, patientFile_)) return;
   ToControls();
   frame_.RepaintLastView();
 }

@@ -26,14 +26,14 @@ class CPatientInfo : public wxDialog {
   // Loads template 132; false when it cannot be loaded.
   bool Create(wxWindow* parent);
 
-  recordings::PatientForm m_form;  // set by the caller before the dialog shows
+  recordings::PatientForm form_;  // set by the caller before the dialog shows
 
-  wxChoice* m_comboGender = nullptr;
-  wxTextCtrl* m_editId = nullptr;
-  CEditEx* m_editAge = nullptr;
-  CEditEx* m_editHeight = nullptr;
-  CEditEx* m_editWeight = nullptr;
-  CEditEx* m_editName = nullptr;
+  wxChoice* comboGender_ = nullptr;
+  wxTextCtrl* editId_ = nullptr;
+  CEditEx* editAge_ = nullptr;
+  CEditEx* editHeight_ = nullptr;
+  CEditEx* editWeight_ = nullptr;
+  CEditEx* editName_ = nullptr;
 
   // The data exchange both ways; FromControls shows the framework's message
   // and returns false for a number field that holds no number.

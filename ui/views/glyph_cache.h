@@ -42,9 +42,9 @@ class GlyphCache {
   };
   struct Glyph {
     bool made = false;
-    int advance = 0;       // in 1/kSubsteps of a pixel
-    int left = 0, top = 0;  // of the mask, from the glyph's origin
-    int width = 0, height = 0;  // of the mask
+    int advance = 0;                                     // in 1/kSubsteps of a pixel
+    int left = 0, top = 0;                               // of the mask, from the glyph's origin
+    int width = 0, height = 0;                           // of the mask
     std::unique_ptr<cairo_surface_t, SurfaceFree> mask;  // null for a blank glyph
   };
   const Glyph& At(wxUniChar c);

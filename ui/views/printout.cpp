@@ -15,8 +15,8 @@ namespace {
 // Drawing units on paper: 96 to the inch, as on a common screen.
 constexpr int kUnitsPerInch = 96;
 // The zoom steps the preview's zoom list offers, largest first.
-constexpr int kZoomSteps[] = {200, 150, 120, 100, 85, 75, 70, 65, 60, 55, 50, 45,
-                              40,  35,  30,  25,  20, 15, 10};
+constexpr int kZoomSteps[] = {200, 150, 120, 100, 85, 75, 70, 65, 60, 55,
+                              50,  45,  40,  35,  30, 25, 20, 15, 10};
 // Room around the page on the preview's canvas: its margin and shadow.
 constexpr int kCanvasSlack = 48;
 // The part of the screen's work area the preview opens over.
@@ -79,8 +79,7 @@ views::Rect PrintableAreaOf(GtkPageSetup* setup) {
   const auto margin = [setup](auto get) { return get(setup, GTK_UNIT_INCH); };
   double left = margin(gtk_page_setup_get_left_margin), top = margin(gtk_page_setup_get_top_margin);
   switch (gtk_page_setup_get_orientation(setup)) {
-    case GTK_PAGE_ORIENTATION_PORTRAIT:
-      break;
+    case GTK_PAGE_ORIENTATION_PORTRAIT: break;
     case GTK_PAGE_ORIENTATION_LANDSCAPE:
       left = margin(gtk_page_setup_get_bottom_margin);
       top = margin(gtk_page_setup_get_left_margin);
@@ -104,8 +103,9 @@ views::Rect PrintableAreaOf(GtkPageSetup* setup) {
 // taken as they are whatever the orientation. In printer dots, the shift
 // that undoes that move.
 wxPoint PrinterDcShift(GtkPageSetup* setup, int ppiX, int ppiY) {
-  return {static_cast<int>(std::lround(gtk_page_setup_get_left_margin(setup, GTK_UNIT_INCH) * ppiX)),
-          static_cast<int>(std::lround(gtk_page_setup_get_top_margin(setup, GTK_UNIT_INCH) * ppiY))};
+  return {
+      static_cast<int>(std::lround(gtk_page_setup_get_left_margin(setup, GTK_UNIT_INCH) * ppiX)),
+      static_cast<int>(std::lround(gtk_page_setup_get_top_margin(setup, GTK_UNIT_INCH) * ppiY))};
 }
 
 }  // namespace
@@ -189,8 +189,10 @@ void DrawPagePicture(wxDC& dc, const wxBitmap& picture) {
 namespace {
 wxSize PreviewSize(wxWindow* parent) {
   const int display = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  return {static_cast<int>(area.width * kScreenShare), static_cast<int>(area.height * kScreenShare)};
+  const wxRect area =
+      wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  return {static_cast<int>(area.width * kScreenShare),
+          static_cast<int>(area.height * kScreenShare)};
 }
 }  // namespace
 
@@ -211,7 +213,8 @@ CViewPreviewFrame::CViewPreviewFrame(wxPrintPreviewBase* preview, wxWindow* pare
 int CViewPreviewFrame::FitZoom(const wxSize& page, const wxSize& canvas) {
   if (page.x <= 0 || page.y <= 0) return kZoomSteps[0];
   for (int zoom : kZoomSteps) {
-    if (page.x * zoom / 100 + kCanvasSlack <= canvas.x && page.y * zoom / 100 + kCanvasSlack <= canvas.y)
+    if (page.x * zoom / 100 + kCanvasSlack <= canvas.x &&
+        page.y * zoom / 100 + kCanvasSlack <= canvas.y)
       return zoom;
   }
   return kZoomSteps[std::size(kZoomSteps) - 1];

@@ -21,16 +21,13 @@ std::optional<views::PageInfo> CQV410TableView::Compose(views::Canvas& canvas,
                                                         const views::Rect& rcDraw, bool printing) {
   app::FrameState* frame = Frame();
   if (!frame) return std::nullopt;
-  return m_layout.Draw(canvas, rcDraw, printing, frame->m_nViewMode, frame->m_analysis);
+  return layout_.Draw(canvas, rcDraw, printing, frame->m_nViewMode, frame->analysis_);
 }
 
 views::ViewUpdate CQV410TableView::Key(int keyCode) {
   switch (keyCode) {
-    case WXK_PAGEUP:
-      return m_layout.KeyDown(ViewMode(), views::TableKey::PageUp);
-    case WXK_PAGEDOWN:
-      return m_layout.KeyDown(ViewMode(), views::TableKey::PageDown);
-    default:
-      return m_layout.KeyDown(ViewMode(), views::TableKey::Other);
+    case WXK_PAGEUP: return layout_.KeyDown(ViewMode(), views::TableKey::PageUp);
+    case WXK_PAGEDOWN: return layout_.KeyDown(ViewMode(), views::TableKey::PageDown);
+    default: return layout_.KeyDown(ViewMode(), views::TableKey::Other);
   }
 }

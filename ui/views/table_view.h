@@ -6,19 +6,19 @@
 
 class CQV410TableView : public CQV410ViewBase {
  public:
-  views::TableLayout m_layout;
+  views::TableLayout layout_;
 
  protected:
   std::optional<views::PageInfo> Compose(views::Canvas& canvas, const views::Rect& rcDraw,
                                          bool printing) override;
-  views::PageInfo InitialUpdate(const views::Rect&) override { return m_layout.InitialUpdate(); }
-  views::ViewUpdate PageDown() override { return m_layout.PageDown(ViewMode()); }
-  views::ViewUpdate PageUp() override { return m_layout.PageUp(ViewMode()); }
-  views::ViewUpdate Wheel(int delta) override { return m_layout.Wheel(ViewMode(), delta); }
+  views::PageInfo InitialUpdate(const views::Rect&) override { return layout_.InitialUpdate(); }
+  views::ViewUpdate PageDown() override { return layout_.PageDown(ViewMode()); }
+  views::ViewUpdate PageUp() override { return layout_.PageUp(ViewMode()); }
+  views::ViewUpdate Wheel(int delta) override { return layout_.Wheel(ViewMode(), delta); }
   views::ViewUpdate Key(int keyCode) override;
-  views::RollStepRequest RollStep() const override { return m_layout.RollStep(); }
+  views::RollStepRequest RollStep() const override { return layout_.RollStep(); }
   std::optional<std::string> ConfirmRollStep(int step) override {
-    return m_layout.ConfirmRollStep(step);
+    return layout_.ConfirmRollStep(step);
   }
 
  private:

@@ -1,9 +1,9 @@
 #include "ui/views/view_base.h"
 
 #include <wx/app.h>
+#include <wx/cmndata.h>
 #include <wx/dcclient.h>
 #include <wx/docmdi.h>
-#include <wx/cmndata.h>
 
 #include "platform/messages.h"
 #include "ui/controls/child_frame.h"
@@ -20,7 +20,8 @@ class ViewCanvas : public wxWindow {
   ViewCanvas(wxWindow* parent, CQV410ViewBase* view) : view_(view) {
     // The picture covers every pixel, so nothing is ever erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+           wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
       wxPaintDC dc(this);
       view_->OnDraw(&dc);
@@ -42,10 +43,11 @@ class ViewCanvas : public wxWindow {
       // The paging and cursor keys are the view's: passed on, the toolkit
       // would move the focus with them (to the frame's tabs).
       switch (e.GetKeyCode()) {
-        case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_LEFT: case WXK_RIGHT:
-          return;
-        default:
-          e.Skip();
+        case WXK_PAGEUP:
+        case WXK_PAGEDOWN:
+        case WXK_LEFT:
+        case WXK_RIGHT: return;
+        default: e.Skip();
       }
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
@@ -83,10 +85,10 @@ bool CQV410ViewBase::OnCreate(wxDocument* doc, long flags) {
   auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame);
   if (!parent) return false;
   auto* frame = new CChildFrame(doc, this, parent);
-  m_canvas = new ViewCanvas(frame, this);
+  canvas_ = new ViewCanvas(frame, this);
   SetFrame(frame);
   // The picture fills the child frame, whatever size the frame is given.
-  wxWindow* canvas = m_canvas;
+  wxWindow* canvas = canvas_;
   frame->Bind(wxEVT_SIZE, [frame, canvas](wxSizeEvent& e) {
     e.Skip();
     canvas->SetSize(frame->GetClientSize());
@@ -109,27 +111,27 @@ bool CQV410ViewBase::OnClose(bool deleteWindow) {
 }
 
 void CQV410ViewBase::OnInitialUpdate() {
-  if (!m_canvas) return;
-  g_lastViewWnd = m_canvas;
+  if (!canvas_) return;
+  g_lastViewWnd = canvas_;
   const views::PageInfo info = InitialUpdate(ClientRect());
   if (!m_dcMem) m_dcMem = std::make_unique<wxMemoryDC>();
-  m_canvas->SetFocus();
+  canvas_->SetFocus();
   Post(info);
 }
 
 views::Rect CQV410ViewBase::ClientRect() const {
-  if (!m_canvas) return {};
-  const wxSize size = m_canvas->GetClientSize();
+  if (!canvas_) return {};
+  const wxSize size = canvas_->GetClientSize();
   return {0, 0, size.x, size.y};
 }
 
 void CQV410ViewBase::OnDraw(wxDC* dc) {
   if (!dc) return;
-  if (m_printing) {
+  if (printing_) {
     wxBitmap page;  // one per printed page, at the page's own size
     ComposeAndCopy(*dc, page, m_rcPrint, true);
   } else {
-    ComposeAndCopy(*dc, m_screenBitmap, ClientRect(), false);
+    ComposeAndCopy(*dc, screenBitmap_, ClientRect(), false);
   }
 }
 
@@ -141,7 +143,7 @@ void CQV410ViewBase::ComposeAndCopy(wxDC& target, wxBitmap& bitmap, const views:
   m_dcMem->SelectObject(bitmap);
   std::optional<views::PageInfo> info;
   {
-    views::WxCanvas canvas(*m_dcMem, m_fonts);
+    views::WxCanvas canvas(*m_dcMem, fonts_);
     info = Compose(canvas, rcDraw, printing);
   }
   if (printing) {
@@ -157,9 +159,9 @@ void CQV410ViewBase::ComposeAndCopy(wxDC& target, wxBitmap& bitmap, const views:
 
 void CQV410ViewBase::DrawPage(wxDC& dc, const views::Rect& rcPrint) {
   m_rcPrint = rcPrint;
-  m_printing = true;
+  printing_ = true;
   OnDraw(&dc);
-  m_printing = false;
+  printing_ = false;
 }
 
 wxPrintout* CQV410ViewBase::OnCreatePrintout() {
@@ -172,13 +174,13 @@ void CQV410ViewBase::Post(const views::PageInfo& info) {
 }
 
 void CQV410ViewBase::Apply(const views::ViewUpdate& update) {
-  if (m_canvas) {
+  if (canvas_) {
     if (update.invalidateAll) {
-      m_canvas->Refresh(true);
+      canvas_->Refresh(true);
     } else {
       for (const views::Rect& r : update.invalidate)
         if (r.Width() > 0 && r.Height() > 0)
-          m_canvas->RefreshRect(wxRect(r.left, r.top, r.Width(), r.Height()), true);
+          canvas_->RefreshRect(wxRect(r.left, r.top, r.Width(), r.Height()), true);
     }
   }
   if (update.pageInfo) Post(*update.pageInfo);
@@ -194,7 +196,7 @@ void CQV410ViewBase::OnResize() { Apply(Resized()); }
 void CQV410ViewBase::OnRollStep() {
   const views::RollStepRequest request = RollStep();
   CSetRollStep dialog;
-  if (!dialog.Create(m_canvas)) return;
+  if (!dialog.Create(canvas_)) return;
   dialog.m_nMaxStep = request.maxStep;
   dialog.m_nStep = static_cast<unsigned>(request.step);
   if (dialog.ShowModal() != wxID_OK) return;

@@ -36,10 +36,10 @@ class CQV410ViewBase : public wxView {
   // whose scale maps those units to the page.
   void DrawPage(wxDC& dc, const views::Rect& rcPrint);
 
-  wxWindow* m_canvas = nullptr;
+  wxWindow* canvas_ = nullptr;
   std::unique_ptr<wxMemoryDC> m_dcMem;  // created by the initial update
   views::Rect m_rcPrint{};
-  bool m_printing = false;
+  bool printing_ = false;
 
   // Input as the window delivers it, public so tests can send what a user's
   // action sends.
@@ -73,8 +73,8 @@ class CQV410ViewBase : public wxView {
   // Composes into `bitmap` (remade when its size differs) and copies it to `target`.
   void ComposeAndCopy(wxDC& target, wxBitmap& bitmap, const views::Rect& rcDraw, bool printing);
 
-  wxBitmap m_screenBitmap;  // the window's picture, kept while its size stays
-  views::FontCache m_fonts;
+  wxBitmap screenBitmap_;  // the window's picture, kept while its size stays
+  views::FontCache fonts_;
 };
 
 // The application's print settings: A4, landscape, quality 600. Kept in the

@@ -242,7 +242,8 @@ void WxCanvas::DrawText(const std::string& s, const Rect& rect, unsigned flags) 
     return;
   }
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  if (x >= rect.left && y >= rect.top && x + extent.x <= rect.right && y + extent.y <= rect.bottom) {
+  if (x >= rect.left && y >= rect.top && x + extent.x <= rect.right &&
+      y + extent.y <= rect.bottom) {
     Paint(text, x, y);  // inside its box: nothing to clip
     return;
   }
@@ -250,9 +251,7 @@ void WxCanvas::DrawText(const std::string& s, const Rect& rect, unsigned flags) 
   Paint(text, x, y);
 }
 
-void WxCanvas::TextOut(Point at, const std::string& s) {
-  Paint(wxString::FromUTF8(s), at.x, at.y);
-}
+void WxCanvas::TextOut(Point at, const std::string& s) { Paint(wxString::FromUTF8(s), at.x, at.y); }
 
 TextMetrics WxCanvas::GetTextMetrics() const {
   const wxFontMetrics m = font_ < 0 ? dc_.GetFontMetrics() : fonts_.MetricsAt(font_);

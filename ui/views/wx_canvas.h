@@ -77,7 +77,7 @@ class WxCanvas : public views::Canvas {
 
   wxDC& dc_;
   FontCache& fonts_;
-  int font_ = -1;  // index of the font in force, -1 for the DC's own
+  int font_ = -1;                // index of the font in force, -1 for the DC's own
   std::vector<wxPoint> points_;  // kept between polylines: no allocation per curve
   bool solidThin_ = true;        // the pen in force is solid and one unit wide
 };

@@ -13,7 +13,8 @@ bool CloseOnExec(int fd) { return (::fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0; }
 
 class OpenFile {
  public:
-  explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT, 0600)) {}
+  explicit OpenFile(const std::string& path)
+      : fd_(::open(path.c_str(), O_WRONLY | O_CREAT, 0600)) {}
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
   }

@@ -37,14 +37,15 @@ TEST_P(FolderTokenTest, ReplacesEachTokenOnceInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FolderTokenTest,
-    ::testing::Values(TokenCase{"Disc", "cdrompath\\docs\\manual.txt", "/C\\docs\\manual.txt"},
-                      TokenCase{"SecondCdrompathStays", "cdrompath\\cdrompath", "/C\\cdrompath"},
-                      TokenCase{"CapitalsAreNotReplaced", "CDROMPATH\\docs", "CDROMPATH\\docs"},
-                      TokenCase{"EveryToken",
-                                "syspath winpath progfilepath cdrompath mydocpath favpath deskpath progmenupath",
-                                "/S /W /P /C /D  /K /M"},
-                      TokenCase{"EmptyFolder", "favpath\\links", "\\links"},
-                      TokenCase{"NoToken", "docs\\manual.txt", "docs\\manual.txt"}),
+    ::testing::Values(
+        TokenCase{"Disc", "cdrompath\\docs\\manual.txt", "/C\\docs\\manual.txt"},
+        TokenCase{"SecondCdrompathStays", "cdrompath\\cdrompath", "/C\\cdrompath"},
+        TokenCase{"CapitalsAreNotReplaced", "CDROMPATH\\docs", "CDROMPATH\\docs"},
+        TokenCase{"EveryToken",
+                  "syspath winpath progfilepath cdrompath mydocpath favpath deskpath progmenupath",
+                  "/S /W /P /C /D  /K /M"},
+        TokenCase{"EmptyFolder", "favpath\\links", "\\links"},
+        TokenCase{"NoToken", "docs\\manual.txt", "docs\\manual.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Tokens are replaced one after the other in the evolving text, so a folder
@@ -89,7 +90,8 @@ TEST(LinuxFolderTokens, FallsBackAsXdgUserDirDoes) {
 }
 
 TEST(LinuxFolderTokens, UserFoldersAreEmptyWithoutAHome) {
-  const autorun::FolderTokens tokens = autorun::LinuxFolderTokens("/disc", autorun::UserEnvironment{});
+  const autorun::FolderTokens tokens =
+      autorun::LinuxFolderTokens("/disc", autorun::UserEnvironment{});
   EXPECT_EQ(tokens.mydocpath, "");
   EXPECT_EQ(tokens.deskpath, "");
   EXPECT_EQ(tokens.progmenupath, "");

@@ -26,11 +26,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InfValueTest,
     ::testing::Values(
         ValueCase{"SectionLineIsJustALine", "[menu]\r\ntitle=Disc\r\n", "title", "Disc"},
-        ValueCase{"KeyInAnySection", "[autorun]\r\nopen=x\r\n[other]\r\ntitle=Later\r\n", "title", "Later"},
+        ValueCase{"KeyInAnySection", "[autorun]\r\nopen=x\r\n[other]\r\ntitle=Later\r\n", "title",
+                  "Later"},
         ValueCase{"UpperOfTwoTitles", "title=Upper\r\n[menu]\r\ntitle=Lower\r\n", "title", "Upper"},
         ValueCase{"NameInCapitals", "TITLE=Caps\r\n", "title", "Caps"},
         ValueCase{"BlankBeforeEqualsIsAnotherName", "title =Spaced\r\n", "title", ""},
-        ValueCase{"BlankBeforeEqualsSkippedForALaterLine", "title =Spaced\r\ntitle=Plain\r\n", "title", "Plain"},
+        ValueCase{"BlankBeforeEqualsSkippedForALaterLine", "title =Spaced\r\ntitle=Plain\r\n",
+                  "title", "Plain"},
         ValueCase{"BlankBeforeNameIsAnotherName", " title=x\r\n", "title", ""},
         ValueCase{"ValueKeepsItsBlanks", "title=  Two blanks  \r\n", "title", "  Two blanks  "},
         ValueCase{"SecondEqualsBelongsToTheValue", "html=a=b\r\n", "html", "a=b"},
@@ -44,14 +46,20 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"EmptyLinesBetween", "\r\n\r\n\n\rtitle=Gap\r\n", "title", "Gap"},
         ValueCase{"EmptyFile", "", "title", ""},
         // Windows-1252 text, as the old discs write it, becomes UTF-8 ...
-        ValueCase{"Cp1252Title", "title=Men\xFC \x80 \x93x\x94\r\n", "title", "Men\xC3\xBC \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
-        ValueCase{"Cp1252Path", "html=x\\menu\\Men\xFC.htm\r\n", "html", "x\\menu\\Men\xC3\xBC.htm"},
+        ValueCase{"Cp1252Title", "title=Men\xFC \x80 \x93x\x94\r\n", "title",
+                  "Men\xC3\xBC \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+        ValueCase{"Cp1252Path", "html=x\\menu\\Men\xFC.htm\r\n", "html",
+                  "x\\menu\\Men\xC3\xBC.htm"},
         // ... one byte that is no UTF-8 makes the whole file Windows-1252 ...
-        ValueCase{"OneCp1252ByteDecidesTheFile", "title=\xC3\xBC\r\nicon=\xE9\r\n", "title", "\xC3\x83\xC2\xBC"},
+        ValueCase{"OneCp1252ByteDecidesTheFile", "title=\xC3\xBC\r\nicon=\xE9\r\n", "title",
+                  "\xC3\x83\xC2\xBC"},
         // ... and a file in UTF-8 stays as it is.
-        ValueCase{"Utf8StaysUtf8", "title=Men\xC3\xBC \xE2\x82\xAC\r\n", "title", "Men\xC3\xBC \xE2\x82\xAC"},
-        ValueCase{"ByteOrderMarkBeforeTheFirstKey", "\xEF\xBB\xBFtitle=Marked\r\n", "title", "Marked"},
-        ValueCase{"ByteOrderMarkWithCp1252Text", "\xEF\xBB\xBFtitle=Men\xFC\r\n", "title", "Men\xC3\xBC"},
+        ValueCase{"Utf8StaysUtf8", "title=Men\xC3\xBC \xE2\x82\xAC\r\n", "title",
+                  "Men\xC3\xBC \xE2\x82\xAC"},
+        ValueCase{"ByteOrderMarkBeforeTheFirstKey", "\xEF\xBB\xBFtitle=Marked\r\n", "title",
+                  "Marked"},
+        ValueCase{"ByteOrderMarkWithCp1252Text", "\xEF\xBB\xBFtitle=Men\xFC\r\n", "title",
+                  "Men\xC3\xBC"},
         ValueCase{"ByteOrderMarkOnlyAtTheStart", "a=1\r\n\xEF\xBB\xBFtitle=x\r\n", "title", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

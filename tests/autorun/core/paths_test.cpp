@@ -34,18 +34,19 @@ TEST_P(ResolvePagePathTest, KeepsOnlyTheLastFolderAndTheFileName) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResolvePagePathTest,
     ::testing::Values(
-        PageCase{"Empty", "/disc", "", ""},
-        PageCase{"BareFileName", "/disc", "menu.html", ""},
+        PageCase{"Empty", "/disc", "", ""}, PageCase{"BareFileName", "/disc", "menu.html", ""},
         PageCase{"OneFolder", "/disc", "pages\\menu.html", ""},
         PageCase{"TwoFolders", "/disc", ".\\pages\\menu.html", "/disc/pages/menu.html"},
-        PageCase{"OnlyTheLastFolderCounts", "/disc", "D:\\setup\\html\\pages\\menu.html", "/disc/pages/menu.html"},
+        PageCase{"OnlyTheLastFolderCounts", "/disc", "D:\\setup\\html\\pages\\menu.html",
+                 "/disc/pages/menu.html"},
         PageCase{"ForwardSlashes", "/disc", "./pages/menu.html", "/disc/pages/menu.html"},
         PageCase{"MixedSeparators", "/disc", "a/b\\menu.html", "/disc/b/menu.html"},
         PageCase{"LeadingSeparator", "/disc", "\\pages\\menu.html", "/disc/pages/menu.html"},
         PageCase{"DriveAndFile", "/disc", "C:menu.html", ""},
         PageCase{"DriveRootAndFile", "/disc", "C:\\menu.html", ""},
         PageCase{"ProgramInTheRootFolder", "", ".\\pages\\menu.html", "/pages/menu.html"},
-        PageCase{"ValueKeepsItsBlanks", "/disc", ".\\my pages\\menu page.html ", "/disc/my pages/menu page.html "}),
+        PageCase{"ValueKeepsItsBlanks", "/disc", ".\\my pages\\menu page.html ",
+                 "/disc/my pages/menu page.html "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BridgeCase {
@@ -64,12 +65,13 @@ TEST_P(BridgeFileTest, LiesUnderTheRootFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BridgeFileTest,
-    ::testing::Values(BridgeCase{"TokenAlone", "macro:cdrompath", "/disc/"},
-                      BridgeCase{"TokenAndFile", "macro:cdrompath\\setup\\install.sh", "/disc/setup/install.sh"},
-                      BridgeCase{"TokenWithoutSeparator", "macro:cdrompathsetup.sh", "/disc/setup.sh"},
-                      BridgeCase{"PlainName", "setup.sh", "/disc/setup.sh"},
-                      BridgeCase{"LeadingSeparator", "\\setup.sh", "/disc/setup.sh"},
-                      BridgeCase{"TokenInCapitalsIsText", "Macro:cdrompath\\x", "/disc/Macro:cdrompath/x"}),
+    ::testing::Values(
+        BridgeCase{"TokenAlone", "macro:cdrompath", "/disc/"},
+        BridgeCase{"TokenAndFile", "macro:cdrompath\\setup\\install.sh", "/disc/setup/install.sh"},
+        BridgeCase{"TokenWithoutSeparator", "macro:cdrompathsetup.sh", "/disc/setup.sh"},
+        BridgeCase{"PlainName", "setup.sh", "/disc/setup.sh"},
+        BridgeCase{"LeadingSeparator", "\\setup.sh", "/disc/setup.sh"},
+        BridgeCase{"TokenInCapitalsIsText", "Macro:cdrompath\\x", "/disc/Macro:cdrompath/x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PathExists, TellsFilesFromFoldersAndStopsAtByteZero) {

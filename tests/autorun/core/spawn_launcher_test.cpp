@@ -105,8 +105,10 @@ TEST(SpawnLauncher, TheChildGetsNoDescriptorsAndNoRelativePath) {
   {
     ScopedEnv path("PATH", ":.:bin:/usr/bin:/bin");
     autorun::SpawnLauncher launcher;
-    launcher.Start({"/bin/sh", "-c", "ls /proc/self/fd > \"$1.tmp\"; echo \"$PATH\" >> \"$1.tmp\"; mv \"$1.tmp\" \"$1\"",
-                    "sh", report});
+    launcher.Start(
+        {"/bin/sh", "-c",
+         "ls /proc/self/fd > \"$1.tmp\"; echo \"$PATH\" >> \"$1.tmp\"; mv \"$1.tmp\" \"$1\"", "sh",
+         report});
     ASSERT_TRUE(WaitForFile(report));
   }
   ::close(held);

@@ -35,21 +35,22 @@ const auto kScrollBars = [](const WindowSetup& w) { return w.scrollBars; };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitchTest,
-    ::testing::Values(SwitchCase{"WinmaxTrue", "winmax=true", kMaximised, true},
-                      SwitchCase{"WinmaxCapital", "winmax=True", kMaximised, false},
-                      SwitchCase{"WinmaxTrailingBlank", "winmax=true ", kMaximised, false},
-                      SwitchCase{"WinmaxLeadingBlank", "winmax= true", kMaximised, false},
-                      SwitchCase{"WinmaxOne", "winmax=1", kMaximised, false},
-                      SwitchCase{"WinmaxWithSingleBorder", "border=1\nwinmax=true", kMaximised, false},
-                      SwitchCase{"WinmaxWithBadBorderCountsAsZero", "border=thin\nwinmax=true", kMaximised, true},
-                      SwitchCase{"WinmaxWithUnknownBorder", "border=7\nwinmax=true", kMaximised, false},
-                      SwitchCase{"StaytopTrue", "staytop=true", kStayOnTop, true},
-                      SwitchCase{"StaytopUpper", "staytop=TRUE", kStayOnTop, false},
-                      SwitchCase{"CenterTrue", "center=true", kCentred, true},
-                      SwitchCase{"CenterYes", "center=yes", kCentred, false},
-                      SwitchCase{"CenterFullScreen", "border=3\ncenter=true", kCentred, false},
-                      SwitchCase{"WinscrollTrue", "winscroll=true", kScrollBars, true},
-                      SwitchCase{"WinscrollMissing", "", kScrollBars, false}),
+    ::testing::Values(
+        SwitchCase{"WinmaxTrue", "winmax=true", kMaximised, true},
+        SwitchCase{"WinmaxCapital", "winmax=True", kMaximised, false},
+        SwitchCase{"WinmaxTrailingBlank", "winmax=true ", kMaximised, false},
+        SwitchCase{"WinmaxLeadingBlank", "winmax= true", kMaximised, false},
+        SwitchCase{"WinmaxOne", "winmax=1", kMaximised, false},
+        SwitchCase{"WinmaxWithSingleBorder", "border=1\nwinmax=true", kMaximised, false},
+        SwitchCase{"WinmaxWithBadBorderCountsAsZero", "border=thin\nwinmax=true", kMaximised, true},
+        SwitchCase{"WinmaxWithUnknownBorder", "border=7\nwinmax=true", kMaximised, false},
+        SwitchCase{"StaytopTrue", "staytop=true", kStayOnTop, true},
+        SwitchCase{"StaytopUpper", "staytop=TRUE", kStayOnTop, false},
+        SwitchCase{"CenterTrue", "center=true", kCentred, true},
+        SwitchCase{"CenterYes", "center=yes", kCentred, false},
+        SwitchCase{"CenterFullScreen", "border=3\ncenter=true", kCentred, false},
+        SwitchCase{"WinscrollTrue", "winscroll=true", kScrollBars, true},
+        SwitchCase{"WinscrollMissing", "", kScrollBars, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeCase {
@@ -69,15 +70,17 @@ TEST_P(SizeTest, WidthAndHeightShareOneFailure) {
   EXPECT_EQ(setup.clientHeight, GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SizeTest,
-    ::testing::Values(SizeCase{"Both", "width=480\nheight=360", 480, 360},
-                      SizeCase{"HexWidth", "width=$200\nheight=360", 512, 360},
-                      SizeCase{"BadHeightKeepsTheWidth", "width=480\nheight=360px", 480, std::nullopt},
-                      SizeCase{"BadWidthKeepsBoth", "width=480 \nheight=360", std::nullopt, std::nullopt},
-                      SizeCase{"MissingWidthKeepsBoth", "height=360", std::nullopt, std::nullopt},
-                      SizeCase{"Neither", "", std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SizeTest,
+                         ::testing::Values(SizeCase{"Both", "width=480\nheight=360", 480, 360},
+                                           SizeCase{"HexWidth", "width=$200\nheight=360", 512, 360},
+                                           SizeCase{"BadHeightKeepsTheWidth",
+                                                    "width=480\nheight=360px", 480, std::nullopt},
+                                           SizeCase{"BadWidthKeepsBoth", "width=480 \nheight=360",
+                                                    std::nullopt, std::nullopt},
+                                           SizeCase{"MissingWidthKeepsBoth", "height=360",
+                                                    std::nullopt, std::nullopt},
+                                           SizeCase{"Neither", "", std::nullopt, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BorderCase {
   const char* name;
@@ -93,17 +96,18 @@ TEST_P(BorderTest, MapsTheValue) {
   EXPECT_EQ(Read(std::string("border=") + GetParam().value).border, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BorderTest,
-                         ::testing::Values(BorderCase{"Zero", "0", BorderKind::Sizeable},
-                                           BorderCase{"Single", "1", BorderKind::Single},
-                                           BorderCase{"None", "2", BorderKind::None},
-                                           BorderCase{"FullScreen", "3", BorderKind::FullScreen},
-                                           BorderCase{"HexFullScreen", "$3", BorderKind::FullScreen},
-                                           BorderCase{"Other", "7", BorderKind::Unchanged},
-                                           BorderCase{"Negative", "-1", BorderKind::Unchanged},
-                                           BorderCase{"NotANumberCountsAsZero", "none", BorderKind::Sizeable},
-                                           BorderCase{"Empty", "", BorderKind::Sizeable}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BorderTest,
+    ::testing::Values(BorderCase{"Zero", "0", BorderKind::Sizeable},
+                      BorderCase{"Single", "1", BorderKind::Single},
+                      BorderCase{"None", "2", BorderKind::None},
+                      BorderCase{"FullScreen", "3", BorderKind::FullScreen},
+                      BorderCase{"HexFullScreen", "$3", BorderKind::FullScreen},
+                      BorderCase{"Other", "7", BorderKind::Unchanged},
+                      BorderCase{"Negative", "-1", BorderKind::Unchanged},
+                      BorderCase{"NotANumberCountsAsZero", "none", BorderKind::Sizeable},
+                      BorderCase{"Empty", "", BorderKind::Sizeable}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PositionCase {
   const char* name;
@@ -128,12 +132,13 @@ TEST_P(PositionTest, NeedsBothValuesAndNoFullScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PositionTest,
-    ::testing::Values(PositionCase{"TopAndLeft", "top=40\nleft=30", false, std::pair{30, 40}},
-                      PositionCase{"BadTop", "top=forty\nleft=30", false, std::nullopt},
-                      PositionCase{"BadLeft", "top=40\nleft=", false, std::nullopt},
-                      PositionCase{"CentreWins", "center=true\ntop=40\nleft=30", true, std::nullopt},
-                      PositionCase{"FullScreenIgnoresPosition", "border=3\ntop=40\nleft=30", false, std::nullopt},
-                      PositionCase{"FullScreenIgnoresCentre", "border=3\ncenter=true", false, std::nullopt}),
+    ::testing::Values(
+        PositionCase{"TopAndLeft", "top=40\nleft=30", false, std::pair{30, 40}},
+        PositionCase{"BadTop", "top=forty\nleft=30", false, std::nullopt},
+        PositionCase{"BadLeft", "top=40\nleft=", false, std::nullopt},
+        PositionCase{"CentreWins", "center=true\ntop=40\nleft=30", true, std::nullopt},
+        PositionCase{"FullScreenIgnoresPosition", "border=3\ntop=40\nleft=30", false, std::nullopt},
+        PositionCase{"FullScreenIgnoresCentre", "border=3\ncenter=true", false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartSettings, TaskTurnsOnTheTrayOrTheHiddenStart) {
@@ -168,14 +173,19 @@ TEST(StartSettings, PageIsResolvedUnderTheDisc) {
 
 TEST(StartSettings, BridgeStopsTheReading) {
   const auto settings = autorun::ReadStartSettings(
-      autorun::AutorunInf("title=Menu\r\nbridge=  macro:cdrompath\\setup\\install.sh \r\ntask=1\r\n"), "/disc");
+      autorun::AutorunInf(
+          "title=Menu\r\nbridge=  macro:cdrompath\\setup\\install.sh \r\ntask=1\r\n"),
+      "/disc");
   ASSERT_TRUE(settings.bridgeFile.has_value());
   EXPECT_EQ(*settings.bridgeFile, "/disc/setup/install.sh");
   EXPECT_EQ(settings.window.caption, "");
   EXPECT_FALSE(settings.window.trayIcon);
 
-  EXPECT_EQ(autorun::ReadStartSettings(autorun::AutorunInf("bridge=macro:cdrompath"), "/disc").bridgeFile, "/disc/");
-  EXPECT_FALSE(autorun::ReadStartSettings(autorun::AutorunInf("bridge=   "), "/disc").bridgeFile.has_value());
+  EXPECT_EQ(
+      autorun::ReadStartSettings(autorun::AutorunInf("bridge=macro:cdrompath"), "/disc").bridgeFile,
+      "/disc/");
+  EXPECT_FALSE(autorun::ReadStartSettings(autorun::AutorunInf("bridge=   "), "/disc")
+                   .bridgeFile.has_value());
 }
 
 }  // namespace
@@ -185,7 +195,8 @@ namespace {
 // Paths from an old disc's file are Windows-1252 text and name the files as
 // the disc's file system (UTF-8) writes them.
 TEST(StartSettingsText, PathsAreReadAsTheTitleIs) {
-  const WindowSetup window = Read("title=Men\xFC\r\nicon=Symbol\xE9\\autorun.ico\r\nhtml=x\\menu\\Men\xFC.htm\r\n");
+  const WindowSetup window =
+      Read("title=Men\xFC\r\nicon=Symbol\xE9\\autorun.ico\r\nhtml=x\\menu\\Men\xFC.htm\r\n");
   EXPECT_EQ(window.caption, "Men\xC3\xBC");
   EXPECT_EQ(window.iconFile, "/disc/Symbol\xC3\xA9/autorun.ico");
   EXPECT_EQ(window.pagePath, "/disc/menu/Men\xC3\xBC.htm");

@@ -58,16 +58,19 @@ TEST_P(LastPosTest, FindsTheLastFullOccurrence) {
   EXPECT_EQ(autorun::LastPos(c.sub, c.text, c.ignoreCase), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LastPosTest,
-    ::testing::Values(LastPosCase{"LastSeparator", "\\", "a\\b\\c", false, 4},
-                      LastPosCase{"LongerSub", "ab", "abab", false, 3},
-                      LastPosCase{"OverlappingRuns", "aa", "aaa", false, 2},
-                      LastPosCase{"PartialAtTheEndDoesNotCount", "abc", "abcab", false, 1},
-                      LastPosCase{"Absent", "x", "abc", false, 0}, LastPosCase{"CaseCounts", "B", "abab", false, 0},
-                      LastPosCase{"IgnoringCase", "B", "abab", true, 4}, LastPosCase{"EmptySub", "", "abc", false, 0},
-                      LastPosCase{"EmptyText", "a", "", false, 0}, LastPosCase{"WholeText", "abc", "abc", false, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LastPosTest,
+                         ::testing::Values(LastPosCase{"LastSeparator", "\\", "a\\b\\c", false, 4},
+                                           LastPosCase{"LongerSub", "ab", "abab", false, 3},
+                                           LastPosCase{"OverlappingRuns", "aa", "aaa", false, 2},
+                                           LastPosCase{"PartialAtTheEndDoesNotCount", "abc",
+                                                       "abcab", false, 1},
+                                           LastPosCase{"Absent", "x", "abc", false, 0},
+                                           LastPosCase{"CaseCounts", "B", "abab", false, 0},
+                                           LastPosCase{"IgnoringCase", "B", "abab", true, 4},
+                                           LastPosCase{"EmptySub", "", "abc", false, 0},
+                                           LastPosCase{"EmptyText", "a", "", false, 0},
+                                           LastPosCase{"WholeText", "abc", "abc", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ReplaceCase {
   const char* name;

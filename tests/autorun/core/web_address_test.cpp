@@ -17,7 +17,8 @@ TEST(SchemeOf, IsTheSchemeInLowerCase) {
 }
 
 TEST(FileUrlPath, DecodesTheLocalPath) {
-  EXPECT_EQ(autorun::FileUrlPath("file:///disc/docs/Quick%20Start.txt"), "/disc/docs/Quick Start.txt");
+  EXPECT_EQ(autorun::FileUrlPath("file:///disc/docs/Quick%20Start.txt"),
+            "/disc/docs/Quick Start.txt");
   EXPECT_EQ(autorun::FileUrlPath("file://localhost/disc/a+b.zip?x#y"), "/disc/a+b.zip");
   EXPECT_EQ(autorun::FileUrlPath("file:///disc/Men%C3%BC.htm"), "/disc/Men\xC3\xBC.htm");
   EXPECT_EQ(autorun::FileUrlPath("FILE:///disc/"), "/disc/");

@@ -10,7 +10,8 @@ namespace testsupport {
 FormFixture::FormFixture() {
   autorun::FolderTokens tokens;
   tokens.cdrompath = Root();
-  macros_ = std::make_unique<autorun::MacroLinks>(launcher, desktop, tokens, "/usr/bin/settings-panel");
+  macros_ =
+      std::make_unique<autorun::MacroLinks>(launcher, desktop, tokens, "/usr/bin/settings-panel");
 }
 
 FormFixture::~FormFixture() {
@@ -18,12 +19,15 @@ FormFixture::~FormFixture() {
   PumpUntil([this] { return !form_; });
 }
 
-void FormFixture::WriteInf(const std::string& text) const { WriteFile(disc_.File("autorun.inf"), text); }
+void FormFixture::WriteInf(const std::string& text) const {
+  WriteFile(disc_.File("autorun.inf"), text);
+}
 
 autorun::TFormAutorun& FormFixture::Open() {
-  auto* form = new autorun::TFormAutorun(Root(), *macros_, desktop, [this](const wxString& text, const wxString& caption) {
-    messages.emplace_back(autorun::FromWx(text), autorun::FromWx(caption));
-  });
+  auto* form = new autorun::TFormAutorun(
+      Root(), *macros_, desktop, [this](const wxString& text, const wxString& caption) {
+        messages.emplace_back(autorun::FromWx(text), autorun::FromWx(caption));
+      });
   form_ = form;
   form->Browser()->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, [this](wxWebViewEvent& event) {
     if (event.GetClientData() == this) clickPending_ = false;
@@ -48,7 +52,8 @@ void FormFixture::Click(const std::string& element) {
   // browser that a later test no longer has.
   clickPending_ = true;
   form_->Browser()->RunScriptAsync(
-      autorun::ToWx("(element => { setTimeout(() => element.click(), 0); return true; })(" + element + ")"),
+      autorun::ToWx("(element => { setTimeout(() => element.click(), 0); return true; })(" +
+                    element + ")"),
       this);
   PumpUntil([this] { return !clickPending_ || !form_; });
 }
@@ -59,7 +64,8 @@ bool FormFixture::WaitForText(const std::string& text) {
   // The page's own state: wxWebView's busy flag stays set after a frame's
   // navigation that failed.
   return PumpUntil([&] {
-    return form_ && Run("document.readyState") == "complete" && PageText().find(text) != std::string::npos;
+    return form_ && Run("document.readyState") == "complete" &&
+           PageText().find(text) != std::string::npos;
   });
 }
 

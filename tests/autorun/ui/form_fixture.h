@@ -9,8 +9,8 @@
 
 #include <wx/weakref.h>
 
-#include "autorun/ui/form_autorun.h"
 #include "autorun/core/macro_links.h"
+#include "autorun/ui/form_autorun.h"
 #include "tests/autorun/core/recording_launcher.h"
 #include "tests/support/temp_dir.h"
 

@@ -9,8 +9,10 @@
 namespace {
 
 // A failed wx assertion fails the running test instead of showing a box.
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
-  ADD_FAILURE_AT(file.utf8_str(), line) << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+  ADD_FAILURE_AT(file.utf8_str(), line)
+      << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
 }
 
 class TestApp : public wxApp {

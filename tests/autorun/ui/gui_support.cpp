@@ -28,20 +28,25 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 }
 
 void CopySampleDisc(const std::string& folder) {
-  std::filesystem::copy(AUTORUN_SAMPLE_DISC, folder,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      AUTORUN_SAMPLE_DISC, folder,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
-ProgramRun::ProgramRun(const std::string& folder, const std::string& name, const std::string& runtimeDir,
-                       const std::vector<std::string>& extraEnv, const std::string& cwd) {
+ProgramRun::ProgramRun(const std::string& folder, const std::string& name,
+                       const std::string& runtimeDir, const std::vector<std::string>& extraEnv,
+                       const std::string& cwd) {
   const std::string program = folder + "/" + name;
   // A copy already there may be running: writing over it would fail.
-  std::filesystem::copy_file(AUTORUN_PROGRAM, program, std::filesystem::copy_options::skip_existing);
+  std::filesystem::copy_file(AUTORUN_PROGRAM, program,
+                             std::filesystem::copy_options::skip_existing);
   std::vector<std::string> replaced = extraEnv;
   replaced.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
   auto isReplaced = [&](std::string_view entry) {
     for (const std::string& own : replaced) {
-      if (entry.substr(0, entry.find('=') + 1) == std::string_view(own).substr(0, own.find('=') + 1)) return true;
+      if (entry.substr(0, entry.find('=') + 1) ==
+          std::string_view(own).substr(0, own.find('=') + 1))
+        return true;
     }
     return false;
   };

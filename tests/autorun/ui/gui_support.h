@@ -12,7 +12,8 @@
 namespace testsupport {
 
 // Runs the event loop until done() holds or the time is up; false then.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+bool PumpUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // Copies the sample disc of the fixtures into folder.
 void CopySampleDisc(const std::string& folder);

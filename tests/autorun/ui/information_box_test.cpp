@@ -37,7 +37,8 @@ class BoxInspector : public wxModalDialogHook {
   bool seen_ = false;
 
   void Collect(wxWindow* window) {
-    if (auto* bitmap = dynamic_cast<wxStaticBitmap*>(window)) icon = icon || bitmap->GetBitmap().IsOk();
+    if (auto* bitmap = dynamic_cast<wxStaticBitmap*>(window))
+      icon = icon || bitmap->GetBitmap().IsOk();
     if (auto* label = dynamic_cast<wxStaticText*>(window)) text += label->GetLabel();
     for (wxWindow* child : window->GetChildren()) Collect(child);
   }

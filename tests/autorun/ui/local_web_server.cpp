@@ -8,14 +8,17 @@
 
 namespace testsupport {
 
-LocalWebServer::LocalWebServer(std::map<std::string, std::string> pages) : pages_(std::move(pages)) {
+LocalWebServer::LocalWebServer(std::map<std::string, std::string> pages)
+    : pages_(std::move(pages)) {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof(address);
-  if (listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-      ::listen(listener_, 16) == 0 && ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+  if (listener_ >= 0 &&
+      ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+      ::listen(listener_, 16) == 0 &&
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
     port_ = ntohs(address.sin_port);
   }
   thread_ = std::thread([this] { Serve(); });
@@ -57,9 +60,10 @@ void LocalWebServer::Answer(int client) const {
   const std::string path = request.substr(start, request.find(' ', start) - start);
   const auto page = pages_.find(path);
   const std::string body = page == pages_.end() ? "not here" : page->second;
-  const std::string answer = std::string(page == pages_.end() ? "HTTP/1.0 404 Not Found" : "HTTP/1.0 200 OK") +
-                             "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body;
+  const std::string answer =
+      std::string(page == pages_.end() ? "HTTP/1.0 404 Not Found" : "HTTP/1.0 200 OK") +
+      "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\nConnection: close\r\n\r\n" + body;
   std::size_t sent = 0;
   while (sent < answer.size()) {
     const ssize_t put = ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);

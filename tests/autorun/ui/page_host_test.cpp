@@ -73,7 +73,8 @@ TEST_F(PageHostTest, AMissingStartPageShowsTheErrorPageWithItsCloseLinkOnly) {
   EXPECT_TRUE(fixture.form().ErrorPagePending());
   ASSERT_TRUE(fixture.WaitForText(kErrorHeading));
   EXPECT_EQ(fixture.PageText(), std::string(kErrorHeading) + "\n\nClose");
-  EXPECT_EQ(fixture.Run("Array.from(document.links).map(a => a.getAttribute('href')).join(' ')"), "macro:close");
+  EXPECT_EQ(fixture.Run("Array.from(document.links).map(a => a.getAttribute('href')).join(' ')"),
+            "macro:close");
   EXPECT_FALSE(fixture.form().ErrorPagePending());
 }
 
@@ -94,7 +95,8 @@ TEST_F(PageHostTest, TheErrorPagesCloseLinkEndsTheMenu) {
 
 TEST_F(PageHostTest, AMissingSettingsFileIsReportedAndShowsTheErrorPage) {
   fixture.Open();
-  const std::vector<std::pair<std::string, std::string>> expected = {{"Unable to load autorun.inf.", "Velmora"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Unable to load autorun.inf.", "Velmora"}};
   EXPECT_EQ(fixture.messages, expected);
   EXPECT_EQ(fixture.form().GetTitle(), "");
   EXPECT_EQ(fixture.form().GetClientSize(), wxSize(355, 376));

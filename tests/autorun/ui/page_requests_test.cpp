@@ -32,8 +32,10 @@ class PageRequestsTest : public ::testing::Test {
     std::filesystem::create_directories(root / "docs");
     testsupport::WriteFile(fixture.Root() + "/docs/manual.txt", "manual");
     testsupport::WriteFile(fixture.Root() + "/docs/pack.zip", "PK\x03\x04");
-    testsupport::WriteFile(fixture.Root() + "/pages/about.html", "<html><body>About page</body></html>");
-    testsupport::WriteFile(fixture.Root() + "/pages/menu.html", "<html><body>Menu page " + menuBody + "</body></html>");
+    testsupport::WriteFile(fixture.Root() + "/pages/about.html",
+                           "<html><body>About page</body></html>");
+    testsupport::WriteFile(fixture.Root() + "/pages/menu.html",
+                           "<html><body>Menu page " + menuBody + "</body></html>");
     fixture.WriteInf("title=Requests\r\nhtml=.\\pages\\menu.html\r\n");
     fixture.Open();
     ASSERT_TRUE(fixture.WaitForText("Menu page"));
@@ -74,7 +76,8 @@ TEST_P(WindowOpenTest, LoadsInTheMenusOwnWindow) {
   }
   ASSERT_TRUE(fixture.WaitForText(GetParam().expectedText));
   if (std::string(GetParam().expectedText).empty()) {
-    EXPECT_TRUE(PumpUntil([&] { return fixture.form().Browser()->GetCurrentURL() == "about:blank"; }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return fixture.form().Browser()->GetCurrentURL() == "about:blank"; }));
   }
   if (!GetParam().startsManual) {
     EXPECT_TRUE(fixture.launcher.started.empty());
@@ -86,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WindowOpenTest,
     ::testing::Values(
         OpenCase{"DiscPage", "window.open('about.html')", "About page", false},
-        OpenCase{"DiscPageWithFeatures", "window.open('about.html', 'win', 'width=200,height=100')", "About page",
-                 false},
+        OpenCase{"DiscPageWithFeatures", "window.open('about.html', 'win', 'width=200,height=100')",
+                 "About page", false},
         OpenCase{"MacroLink", "window.open('macro:cdrompath/docs/manual.txt')", "Menu page", true},
-        OpenCase{"MacroInCapitalsIsNoMacro", "window.open('MACRO:cdrompath/docs/manual.txt')", kErrorHeading, false},
+        OpenCase{"MacroInCapitalsIsNoMacro", "window.open('MACRO:cdrompath/docs/manual.txt')",
+                 kErrorHeading, false},
         OpenCase{"Blank", "window.open('about:blank')", "", false},
         OpenCase{"NoAddress", "window.open()", "", false},
         // A frame's own window.open reaches the menu without the page's help.
         OpenCase{"FromAFrame", "frames[0].open('about.html')", "About page", false},
-        OpenCase{"MacroFromAFrameIsRefused",
-                 "frames[0].open('macro:cdrompath/docs/manual.txt')", kErrorHeading,
-                 false}),
+        OpenCase{"MacroFromAFrameIsRefused", "frames[0].open('macro:cdrompath/docs/manual.txt')",
+                 kErrorHeading, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageRequestsTest, WindowOpenOfMacroCloseEndsTheMenu) {
@@ -122,14 +125,16 @@ struct ScriptedClickCase {
 
 void PrintTo(const ScriptedClickCase& c, std::ostream* os) { *os << c.name; }
 
-class ScriptedClickTest : public PageRequestsTest, public ::testing::WithParamInterface<ScriptedClickCase> {};
+class ScriptedClickTest : public PageRequestsTest,
+                          public ::testing::WithParamInterface<ScriptedClickCase> {};
 
 // The page's own script clicks a link meant for a new window, with no user
 // action behind it: the same as a user's click on it.
 TEST_P(ScriptedClickTest, IsTakenAsAUsersClick) {
   // A timer of the page's own, started as it loads, clicks once the test
   // says so: nothing the test runs is on the stack then.
-  OpenDisc(std::string("<a id='m' target='_blank' href='") + GetParam().link + "'>link</a><script>"
+  OpenDisc(std::string("<a id='m' target='_blank' href='") + GetParam().link +
+           "'>link</a><script>"
            "const t = setInterval(() => { if (document.title !== 'go') return; clearInterval(t); "
            "document.title = ''; document.getElementById('m').click(); }, 10);</script>");
   RunAsync("document.title = 'go'");
@@ -146,15 +151,17 @@ TEST_P(ScriptedClickTest, IsTakenAsAUsersClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptedClickTest,
-    ::testing::Values(ScriptedClickCase{"MacroLink", "macro:cdrompath/docs/manual.txt", "Menu page", true},
+    ::testing::Values(ScriptedClickCase{"MacroLink", "macro:cdrompath/docs/manual.txt", "Menu page",
+                                        true},
                       ScriptedClickCase{"DiscPage", "about.html", "About page", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Scripts may ask for windows without a user now, but a frame's script on
 // its own still loads nothing in the menu's window.
 TEST_F(PageRequestsTest, AFramesScriptOnItsOwnOpensNothing) {
-  OpenDisc("<iframe srcdoc=\"<script>open('about.html'); parent.document.title = 'tried';</script>\"></iframe>"
-           "<a id='manual' href='macro:cdrompath/docs/manual.txt'>manual</a>");
+  OpenDisc(
+      "<iframe srcdoc=\"<script>open('about.html'); parent.document.title = 'tried';</script>\"></iframe>"
+      "<a id='manual' href='macro:cdrompath/docs/manual.txt'>manual</a>");
   ASSERT_TRUE(PumpUntil([&] { return fixture.form().Browser()->GetCurrentTitle() == "tried"; }));
   // The frame's try came first; the page's own link is the only one carried out.
   Click("manual");
@@ -164,13 +171,13 @@ TEST_F(PageRequestsTest, AFramesScriptOnItsOwnOpensNothing) {
   EXPECT_FALSE(fixture.form().ErrorPagePending());
 }
 
-
 struct WrittenLinkCase {
   const char* name;
   const char* href;
 };
 
-class WrittenLinkTest : public PageRequestsTest, public ::testing::WithParamInterface<WrittenLinkCase> {};
+class WrittenLinkTest : public PageRequestsTest,
+                        public ::testing::WithParamInterface<WrittenLinkCase> {};
 
 // A scheme written in capitals is no macro link, and the browser cannot
 // follow it either.
@@ -182,13 +189,15 @@ TEST_P(WrittenLinkTest, SchemeInCapitalsIsNoMacroLink) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenLinkTest,
                          ::testing::Values(WrittenLinkCase{"AllCapitals", "MACRO:close"},
-                                           WrittenLinkCase{"FirstCapital", "Macro:cdrompath/docs/manual.txt"},
+                                           WrittenLinkCase{"FirstCapital",
+                                                           "Macro:cdrompath/docs/manual.txt"},
                                            WrittenLinkCase{"OneCapital", "mAcro:close"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageRequestsTest, AMacroLinkOfAFrameIsRefused) {
-  OpenDisc("<iframe src='macro:cdrompath/docs/pack.zip'></iframe>"
-           "<a id='manual' href='macro:cdrompath/docs/manual.txt'>manual</a>");
+  OpenDisc(
+      "<iframe src='macro:cdrompath/docs/pack.zip'></iframe>"
+      "<a id='manual' href='macro:cdrompath/docs/manual.txt'>manual</a>");
   // The frame's try came first; the page's own link is the only one carried out.
   Click("manual");
   ASSERT_TRUE(PumpUntil([&] { return !fixture.launcher.started.empty(); }));
@@ -198,8 +207,8 @@ TEST_F(PageRequestsTest, AMacroLinkOfAFrameIsRefused) {
 
 struct WebCase {
   const char* name;
-  const char* body;    // of a page on a local web server
-  const char* click;   // an element of it to click, or nullptr
+  const char* body;   // of a page on a local web server
+  const char* click;  // an element of it to click, or nullptr
 };
 
 void PrintTo(const WebCase& c, std::ostream* os) { *os << c.name; }
@@ -225,11 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "<html><body>Hostile page <a id='m' href='macro:cdrompath/docs/manual.txt'>m</a>"
                 "<iframe src='macro:cdrompath/docs/manual.txt'></iframe></body></html>",
                 "m"},
-        WebCase{"MacroOnLoad", "<html><body onload=\"location.href='macro:cdrompath/docs/manual.txt'\">x</body></html>",
-                nullptr},
-        WebCase{"WindowOpen", "<html><body><script>window.open('macro:cdrompath/docs/manual.txt')</script></body></html>",
-                nullptr},
-        WebCase{"Mail", "<html><body onload=\"location.href='mailto:a@example.com'\">x</body></html>", nullptr}),
+        WebCase{
+            "MacroOnLoad",
+            "<html><body onload=\"location.href='macro:cdrompath/docs/manual.txt'\">x</body></html>",
+            nullptr},
+        WebCase{
+            "WindowOpen",
+            "<html><body><script>window.open('macro:cdrompath/docs/manual.txt')</script></body></html>",
+            nullptr},
+        WebCase{"Mail",
+                "<html><body onload=\"location.href='mailto:a@example.com'\">x</body></html>",
+                nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A web page inside a frame of the disc's page may try what it likes.
@@ -239,9 +254,12 @@ TEST_F(PageRequestsTest, AWebFrameOfTheDiscsPageStartsNothing) {
                                             "location.href = 'macro:cdrompath/docs/pack.zip';"
                                             "parent.postMessage('tried', '*');"
                                             "</script></body></html>"}});
-  OpenDisc("<script>addEventListener('message', () => { document.title = 'tried'; });</script>"
-           "<iframe src='" + server.Url("/frame.html") + "'></iframe>"
-           "<a id='manual' href='macro:cdrompath/docs/manual.txt'>manual</a>");
+  OpenDisc(
+      "<script>addEventListener('message', () => { document.title = 'tried'; });</script>"
+      "<iframe src='" +
+      server.Url("/frame.html") +
+      "'></iframe>"
+      "<a id='manual' href='macro:cdrompath/docs/manual.txt'>manual</a>");
   ASSERT_TRUE(PumpUntil([&] { return fixture.form().Browser()->GetCurrentTitle() == "tried"; }));
   // The frame's try came first; the page's own link is the only one carried out.
   Click("manual");
@@ -270,16 +288,20 @@ TEST_F(PageRequestsTest, TheBlankPageComesAtOnce) {
   OpenDisc("<a id='missing' href='nothere.htm'>missing</a>");
   Click("missing");
   ASSERT_TRUE(PumpUntil([&] { return fixture.form().ErrorPagePending(); }));
-  EXPECT_TRUE(PumpUntil([&] { return fixture.PageText().empty() && fixture.Run("document.readyState") == "complete"; }));
+  EXPECT_TRUE(PumpUntil([&] {
+    return fixture.PageText().empty() && fixture.Run("document.readyState") == "complete";
+  }));
   EXPECT_TRUE(fixture.form().ErrorPagePending());
 }
 
 TEST_F(PageRequestsTest, MailGoesToTheDesktopAsOneArgument) {
-  OpenDisc("<a id='mail' href='mailto:info@example.com?subject=Velmora disc&amp;body=a;b'>mail</a>");
+  OpenDisc(
+      "<a id='mail' href='mailto:info@example.com?subject=Velmora disc&amp;body=a;b'>mail</a>");
   Click("mail");
   ASSERT_TRUE(PumpUntil([&] { return fixture.launcher.started.size() == 1; }));
-  EXPECT_EQ(fixture.launcher.started[0],
-            (Argv{testsupport::kOpener, "mailto:info@example.com?subject=Velmora%20disc&body=a;b"}));
+  EXPECT_EQ(
+      fixture.launcher.started[0],
+      (Argv{testsupport::kOpener, "mailto:info@example.com?subject=Velmora%20disc&body=a;b"}));
   EXPECT_TRUE(OnMenu());
   EXPECT_FALSE(fixture.form().ErrorPagePending());
 }
@@ -288,7 +310,8 @@ TEST_F(PageRequestsTest, AFileTheBrowserCannotShowGoesToTheDesktop) {
   OpenDisc("<a id='zip' href='../docs/pack.zip'>zip</a>");
   Click("zip");
   ASSERT_TRUE(PumpUntil([&] { return fixture.launcher.started.size() == 1; }));
-  EXPECT_EQ(fixture.launcher.started[0], (Argv{testsupport::kOpener, fixture.Root() + "/docs/pack.zip"}));
+  EXPECT_EQ(fixture.launcher.started[0],
+            (Argv{testsupport::kOpener, fixture.Root() + "/docs/pack.zip"}));
   EXPECT_TRUE(OnMenu());
   EXPECT_FALSE(fixture.form().ErrorPagePending());
 }
@@ -300,7 +323,8 @@ TEST_F(PageRequestsTest, ALinkToABlockedPortEndsOnTheErrorPage) {
 }
 
 TEST_F(PageRequestsTest, ALinkStoppedByThePageIsNotFollowed) {
-  OpenDisc("<a id='blocked' href='http://127.0.0.1:1/' onclick='event.preventDefault(); document.title=\"kept\"'>b</a>");
+  OpenDisc(
+      "<a id='blocked' href='http://127.0.0.1:1/' onclick='event.preventDefault(); document.title=\"kept\"'>b</a>");
   Click("blocked");
   ASSERT_TRUE(PumpUntil([&] { return fixture.form().Browser()->GetCurrentTitle() == "kept"; }));
   // A later failure shows the error page; the stopped link had none.

@@ -18,9 +18,11 @@ using testsupport::TempDir;
 // A disc whose page follows its own "macro:close" link once it has loaded.
 void WriteClosingDisc(const TempDir& disc) {
   std::filesystem::create_directories(disc.path() / "pages");
-  testsupport::WriteFile(disc.File("autorun.inf"), "[menu]\r\ntitle=Closing disc\r\nhtml=.\\pages\\menu.html\r\n");
-  testsupport::WriteFile(disc.File("pages/menu.html"),
-                         "<html><body onload=\"location.href='macro:close'\">Closing</body></html>\n");
+  testsupport::WriteFile(disc.File("autorun.inf"),
+                         "[menu]\r\ntitle=Closing disc\r\nhtml=.\\pages\\menu.html\r\n");
+  testsupport::WriteFile(
+      disc.File("pages/menu.html"),
+      "<html><body onload=\"location.href='macro:close'\">Closing</body></html>\n");
 }
 
 TEST(Program, MacroCloseEndsTheProgram) {
@@ -34,7 +36,8 @@ TEST(Program, MacroCloseEndsTheProgram) {
 TEST(Program, ABridgeEndsTheProgram) {
   TempDir disc;
   TempDir runtime;
-  testsupport::WriteFile(disc.File("autorun.inf"), "bridge=macro:cdrompath\r\nhtml=.\\pages\\menu.html\r\n");
+  testsupport::WriteFile(disc.File("autorun.inf"),
+                         "bridge=macro:cdrompath\r\nhtml=.\\pages\\menu.html\r\n");
   ProgramRun run(disc.path().string(), "autorun", runtime.path().string());
   EXPECT_EQ(run.WaitForExit(), 0);
 }
@@ -74,9 +77,13 @@ namespace {
 // An opener that notes its arguments and its descriptors, then lets the
 // test know.
 void WriteLoggingOpener(const std::string& path, const std::string& log) {
-  testsupport::WriteFile(path, "#!/bin/sh\n"
-                               "{ echo \"$@\"; ls -l /proc/$$/fd; } > '" + log + ".tmp'\n"
-                               "mv '" + log + ".tmp' '" + log + "'\n");
+  testsupport::WriteFile(path,
+                         "#!/bin/sh\n"
+                         "{ echo \"$@\"; ls -l /proc/$$/fd; } > '" +
+                             log +
+                             ".tmp'\n"
+                             "mv '" +
+                             log + ".tmp' '" + log + "'\n");
   ::chmod(path.c_str(), 0755);
 }
 
@@ -91,12 +98,15 @@ std::vector<std::string> InheritableDescriptors(pid_t pid) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string fd = entry.path().filename().string();
-    const std::string info = testsupport::ReadFile("/proc/" + std::to_string(pid) + "/fdinfo/" + fd);
+    const std::string info =
+        testsupport::ReadFile("/proc/" + std::to_string(pid) + "/fdinfo/" + fd);
     const std::size_t flags = info.find("flags:");
     if (flags == std::string::npos || fd == "0" || fd == "1" || fd == "2") continue;
     const unsigned long value = std::stoul(info.substr(flags + 6), nullptr, 8);
     std::error_code linkError;
-    if ((value & 02000000) == 0) found.push_back(fd + " -> " + std::filesystem::read_symlink(entry.path(), linkError).string());
+    if ((value & 02000000) == 0)
+      found.push_back(fd + " -> " +
+                      std::filesystem::read_symlink(entry.path(), linkError).string());
   }
   return found;
 }
@@ -111,17 +121,20 @@ TEST(Program, OpensWithTheSystemsOpenerByItsFullPathAndHandsOverNoDescriptors) {
   std::filesystem::create_directories(disc.path() / "pages");
   std::filesystem::create_directories(disc.path() / "docs");
   std::filesystem::create_directories(disc.path() / "bin");
-  testsupport::WriteFile(disc.File("autorun.inf"), "title=Opener disc\r\nhtml=.\\pages\\menu.html\r\n");
+  testsupport::WriteFile(disc.File("autorun.inf"),
+                         "title=Opener disc\r\nhtml=.\\pages\\menu.html\r\n");
   testsupport::WriteFile(disc.File("docs/manual.txt"), "manual");
-  testsupport::WriteFile(disc.File("pages/menu.html"),
-                         "<html><body onload=\"location.href='macro:docs/manual.txt'\">Menu</body></html>\n");
+  testsupport::WriteFile(
+      disc.File("pages/menu.html"),
+      "<html><body onload=\"location.href='macro:docs/manual.txt'\">Menu</body></html>\n");
   const std::string log = system.File("log");
   WriteLoggingOpener(system.File("xdg-open"), log);
   WriteLoggingOpener(disc.File("xdg-open"), disc.File("disc-opener-ran"));
   WriteLoggingOpener(disc.File("bin/xdg-open"), disc.File("disc-opener-ran"));
 
   const std::string path = "PATH=:bin:" + system.path().string() + ":/usr/bin:/bin";
-  ProgramRun run(disc.path().string(), "autorun", runtime.path().string(), {path}, disc.path().string());
+  ProgramRun run(disc.path().string(), "autorun", runtime.path().string(), {path},
+                 disc.path().string());
   ASSERT_TRUE(WaitForFile(log));
   const std::string opened = testsupport::ReadFile(log);
   EXPECT_EQ(opened.substr(0, opened.find('\n')), disc.File("docs/manual.txt"));

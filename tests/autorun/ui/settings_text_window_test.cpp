@@ -15,8 +15,10 @@ TEST(SettingsText, FindsThePageAndTheIconNamedInWindows1252) {
   std::filesystem::create_directories(root / "Symbol\xC3\xA9");
   std::filesystem::copy_file(std::filesystem::path(AUTORUN_SAMPLE_DISC) / "autorun.ico",
                              root / "Symbol\xC3\xA9" / "autorun.ico");
-  testsupport::WriteFile((root / "menu" / "Men\xC3\xBC.htm").string(), "<html><body>Umlaut page</body></html>");
-  fixture.WriteInf("\xEF\xBB\xBFtitle=Men\xFC\r\nicon=Symbol\xE9\\autorun.ico\r\nhtml=x\\menu\\Men\xFC.htm\r\n");
+  testsupport::WriteFile((root / "menu" / "Men\xC3\xBC.htm").string(),
+                         "<html><body>Umlaut page</body></html>");
+  fixture.WriteInf(
+      "\xEF\xBB\xBFtitle=Men\xFC\r\nicon=Symbol\xE9\\autorun.ico\r\nhtml=x\\menu\\Men\xFC.htm\r\n");
 
   autorun::TFormAutorun& form = fixture.Open();
   ASSERT_TRUE(fixture.WaitForText("Umlaut page"));

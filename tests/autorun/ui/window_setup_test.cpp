@@ -20,7 +20,9 @@ using testsupport::PumpUntil;
 
 wxSize ScreenSize() { return wxDisplay(0u).GetGeometry().GetSize(); }
 
-bool HasStyle(const TFormAutorun& form, long style) { return (form.GetWindowStyleFlag() & style) == style; }
+bool HasStyle(const TFormAutorun& form, long style) {
+  return (form.GetWindowStyleFlag() & style) == style;
+}
 
 struct WindowCase {
   const char* name;
@@ -45,7 +47,8 @@ TEST_P(WindowSetupTest, AppliesTheSetting) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowSetupTest,
     ::testing::Values(
-        WindowCase{"DefaultSize", "", [](TFormAutorun& f) { EXPECT_EQ(f.GetClientSize(), wxSize(355, 376)); }},
+        WindowCase{"DefaultSize", "",
+                   [](TFormAutorun& f) { EXPECT_EQ(f.GetClientSize(), wxSize(355, 376)); }},
         WindowCase{"WidthAndHeight", "width=400\r\nheight=300",
                    [](TFormAutorun& f) { EXPECT_EQ(f.GetClientSize(), wxSize(400, 300)); }},
         WindowCase{"BadHeightKeepsTheWidth", "width=400\r\nheight=300px",
@@ -62,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_NEAR(rect.y, (screen.y - rect.height) / 2, 1);
                    }},
         WindowCase{"Sizeable", "border=0",
-                   [](TFormAutorun& f) { EXPECT_TRUE(HasStyle(f, wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxCAPTION)); }},
+                   [](TFormAutorun& f) {
+                     EXPECT_TRUE(HasStyle(f, wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxCAPTION));
+                   }},
         WindowCase{"SingleBorder", "border=1",
                    [](TFormAutorun& f) {
                      EXPECT_TRUE(HasStyle(f, wxCAPTION));
@@ -74,12 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(HasStyle(f, wxCAPTION));
                      EXPECT_FALSE(HasStyle(f, wxRESIZE_BORDER));
                    }},
-        WindowCase{"FullScreenIgnoresCentreAndPosition", "border=3\r\ncenter=true\r\ntop=40\r\nleft=30",
+        WindowCase{"FullScreenIgnoresCentreAndPosition",
+                   "border=3\r\ncenter=true\r\ntop=40\r\nleft=30",
                    [](TFormAutorun& f) {
                      EXPECT_EQ(f.GetRect(), wxRect(wxPoint(0, 0), ScreenSize()));
                      EXPECT_FALSE(HasStyle(f, wxCAPTION));
                    }},
-        WindowCase{"StayOnTop", "staytop=true", [](TFormAutorun& f) { EXPECT_TRUE(HasStyle(f, wxSTAY_ON_TOP)); }},
+        WindowCase{"StayOnTop", "staytop=true",
+                   [](TFormAutorun& f) { EXPECT_TRUE(HasStyle(f, wxSTAY_ON_TOP)); }},
         WindowCase{"StayOnTopOnlyForTrue", "staytop=True",
                    [](TFormAutorun& f) { EXPECT_FALSE(HasStyle(f, wxSTAY_ON_TOP)); }},
         WindowCase{"HiddenStartHasNoTaskbarButton", "task=2",
@@ -101,20 +108,24 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(f.GetTitle(), "  My disc  ");
                      EXPECT_EQ(wxTheApp->GetAppDisplayName(), "  My disc  ");
                    }},
-        WindowCase{"BlankTitle", "title=  ", [](TFormAutorun& f) { EXPECT_EQ(f.GetTitle(), "Velmora 2"); }},
-        WindowCase{"Icon", "icon=autorun.ico", [](TFormAutorun& f) { EXPECT_EQ(f.GetIcon().GetWidth(), 32); }},
+        WindowCase{"BlankTitle",
+                   "title=  ", [](TFormAutorun& f) { EXPECT_EQ(f.GetTitle(), "Velmora 2"); }},
+        WindowCase{"Icon", "icon=autorun.ico",
+                   [](TFormAutorun& f) { EXPECT_EQ(f.GetIcon().GetWidth(), 32); }},
         WindowCase{"IconNotNamedAutorunIco", "icon=pages\\menu.html",
                    [](TFormAutorun& f) { EXPECT_FALSE(f.GetIcon().IsOk()); }},
         WindowCase{"NoScrollBars", "",
                    [](TFormAutorun& f) {
                      wxString overflow;
-                     f.Browser()->RunScript("getComputedStyle(document.documentElement).overflow", &overflow);
+                     f.Browser()->RunScript("getComputedStyle(document.documentElement).overflow",
+                                            &overflow);
                      EXPECT_EQ(overflow, "hidden");
                    }},
         WindowCase{"ScrollBars", "winscroll=true",
                    [](TFormAutorun& f) {
                      wxString overflow;
-                     f.Browser()->RunScript("getComputedStyle(document.documentElement).overflow", &overflow);
+                     f.Browser()->RunScript("getComputedStyle(document.documentElement).overflow",
+                                            &overflow);
                      EXPECT_EQ(overflow, "visible");
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -166,7 +177,8 @@ class BridgeTest : public ::testing::TestWithParam<BridgeCase> {};
 TEST_P(BridgeTest, OpensTheFileInsteadOfTheMenu) {
   FormFixture fixture;
   testsupport::CopySampleDisc(fixture.Root());
-  fixture.WriteInf(std::string("[menu]\r\nbridge=") + GetParam().bridge + "\r\nhtml=.\\pages\\menu.html\r\n");
+  fixture.WriteInf(std::string("[menu]\r\nbridge=") + GetParam().bridge +
+                   "\r\nhtml=.\\pages\\menu.html\r\n");
   TFormAutorun& form = fixture.Open();
   EXPECT_TRUE(form.BridgeLaunched());
   EXPECT_EQ(fixture.launcher.started, testsupport::OnDisc(GetParam().started, fixture.Root()));
@@ -175,10 +187,13 @@ TEST_P(BridgeTest, OpensTheFileInsteadOfTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BridgeTest,
-    ::testing::Values(BridgeCase{"DiscFile", " macro:cdrompath\\docs\\manual.txt ", {{testsupport::kOpener, "@/docs/manual.txt"}}},
-                      BridgeCase{"PlainName", "docs\\manual.txt", {{testsupport::kOpener, "@/docs/manual.txt"}}},
-                      BridgeCase{"TokenAloneOpensNothing", "macro:cdrompath", {}},
-                      BridgeCase{"MissingFileOpensNothing", "macro:cdrompath\\setup.sh", {}}),
+    ::testing::Values(
+        BridgeCase{"DiscFile",
+                   " macro:cdrompath\\docs\\manual.txt ",
+                   {{testsupport::kOpener, "@/docs/manual.txt"}}},
+        BridgeCase{"PlainName", "docs\\manual.txt", {{testsupport::kOpener, "@/docs/manual.txt"}}},
+        BridgeCase{"TokenAloneOpensNothing", "macro:cdrompath", {}},
+        BridgeCase{"MissingFileOpensNothing", "macro:cdrompath\\setup.sh", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,11 +12,11 @@
 
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "recordings/settings.h"
 #include "recordings/spreadsheet/automation.h"
 #include "recordings/spreadsheet/spreadsheet_export.h"
 #include "tests/recordings/spreadsheet/spreadsheet_test_support.h"
 #include "tests/support/temp_dir.h"
-#include "recordings/settings.h"
 
 namespace {
 
@@ -81,8 +81,10 @@ class FakeObject : public automation::DispatchObject {
       return server_->failCode;
     }
     static const std::map<std::pair<std::string, DispId>, std::string> kChildren = {
-        {{"app", 0x23C}, "workbooks"}, {{"workbooks", 0xB5}, "workbook"},
-        {{"workbook", 0x1E5}, "sheets"}, {{"sheets", 0xAA}, "sheet"},
+        {{"app", 0x23C}, "workbooks"},
+        {{"workbooks", 0xB5}, "workbook"},
+        {{"workbook", 0x1E5}, "sheets"},
+        {{"sheets", 0xAA}, "sheet"},
         {{"sheet", 0xEE}, "range"}};
     const auto child = kChildren.find({name_, member});
     if (child != kChildren.end() && kind != InvokeKind::PropertyPut) {
@@ -133,8 +135,8 @@ class SpreadsheetCallsTest : public ::testing::Test {
 };
 
 std::string Put(int row, int column, const std::string& text) {
-  return "range put 0xAA I4 " + std::to_string(row) + ", I4 " + std::to_string(column) +
-         ", BSTR " + text;
+  return "range put 0xAA I4 " + std::to_string(row) + ", I4 " + std::to_string(column) + ", BSTR " +
+         text;
 }
 
 // SaveAs with the path and nine omitted arguments.
@@ -149,11 +151,10 @@ TEST_F(SpreadsheetCallsTest, OneSampleMakesTheWholeCallSequence) {
 
   const std::string missing = "ERROR 0x80020004";
   std::vector<std::string> expected = {
-      "progress Open", "progress SetRange32 0 1", "progress SetStep 1", "progress SetPos 0",
-      "progress Show",
-      "app put 0x22E BOOL 0", "app put 0x4BA BOOL -1", "app get 0x23C",
-      "workbooks method 0xB5 " + missing, "workbook get 0x1E5", "sheets get 0xAA I2 1",
-      "sheet get 0xEE"};
+      "progress Open",         "progress SetRange32 0 1", "progress SetStep 1",
+      "progress SetPos 0",     "progress Show",           "app put 0x22E BOOL 0",
+      "app put 0x4BA BOOL -1", "app get 0x23C",           "workbooks method 0xB5 " + missing,
+      "workbook get 0x1E5",    "sheets get 0xAA I2 1",    "sheet get 0xEE"};
   const char* row1[] = {"PatId", "Name", "Gender", "Age", "Height", "Weight"};
   const char* row2[] = {"7", "Zo\xC3\xAB", "female", "63", "178 cm", "68 kg"};
   for (int c = 0; c < 6; ++c) expected.push_back(Put(1, c + 1, row1[c]));
@@ -192,9 +193,9 @@ TEST_F(SpreadsheetCallsTest, DatesAndTimesAreFormattedWithoutPaddingOfYearAndTim
   ASSERT_TRUE(recordings::ExportSpreadsheet("/data/out.xls", progress_));
 
   const auto row5 = Entries("range put 0xAA I4 5,");
-  EXPECT_EQ(row5, (std::vector<std::string>{Put(5, 1, "1"), Put(5, 2, "05/14/9"),
-                                            Put(5, 3, "13:5:9"), Put(5, 4, "97"),
-                                            Put(5, 5, "255")}));
+  EXPECT_EQ(row5,
+            (std::vector<std::string>{Put(5, 1, "1"), Put(5, 2, "05/14/9"), Put(5, 3, "13:5:9"),
+                                      Put(5, 4, "97"), Put(5, 5, "255")}));
 }
 
 // Where the groups of 65,532 rows begin and end.
@@ -233,13 +234,13 @@ TEST_P(SpreadsheetGroupTest, LaysSamplesOutInGroupsOf65532Rows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, SpreadsheetGroupTest,
-    ::testing::Values(GroupCase{"Empty", 0, 1, 0, 0}, GroupCase{"One", 1, 1, 5, 1},
-                      GroupCase{"FullGroup", 65532, 2, 65536, 1},
-                      GroupCase{"OneIntoSecondGroup", 65533, 2, 5, 7},
-                      GroupCase{"TwoGroups", 131064, 3, 65536, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, SpreadsheetGroupTest,
+                         ::testing::Values(GroupCase{"Empty", 0, 1, 0, 0},
+                                           GroupCase{"One", 1, 1, 5, 1},
+                                           GroupCase{"FullGroup", 65532, 2, 65536, 1},
+                                           GroupCase{"OneIntoSecondGroup", 65533, 2, 5, 7},
+                                           GroupCase{"TwoGroups", 131064, 3, 65536, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The server cannot be created: message 154, the progress dialog goes, the
 // save command ends.
@@ -321,12 +322,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "no display", 0},
         FailureCase{"Add", "workbooks method 0xB5 ERROR 0x80020004", automation::kException,
                     "no memory", "no memory", 0},
-        FailureCase{"ColumnWidth", "range put 0xF2 I4 10", automation::kException, "width",
-                    "width", 0},
-        FailureCase{"SecondSample", Put(6, 3, "1:0:1"), automation::kException, "cell",
-                    "cell", 1},
-        FailureCase{"SaveAs", SaveAsEntry(), automation::kException, "Cannot save",
-                    "Cannot save", 3},
+        FailureCase{"ColumnWidth", "range put 0xF2 I4 10", automation::kException, "width", "width",
+                    0},
+        FailureCase{"SecondSample", Put(6, 3, "1:0:1"), automation::kException, "cell", "cell", 1},
+        FailureCase{"SaveAs", SaveAsEntry(), automation::kException, "Cannot save", "Cannot save",
+                    3},
         FailureCase{"Quit", "app method 0x12E", automation::kException, "busy", "busy", 3},
         FailureCase{"CodeWithoutDescription", "sheet get 0xEE", automation::kTypeMismatch, "",
                     "The spreadsheet server reported error 0x80020005.", 0}),

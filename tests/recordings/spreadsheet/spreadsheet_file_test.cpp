@@ -11,13 +11,13 @@
 
 #include "platform/messages.h"
 #include "platform/profile.h"
-#include "recordings/xls/automation_runtime.h"
+#include "recordings/settings.h"
 #include "recordings/spreadsheet/spreadsheet_dispatch.h"
 #include "recordings/spreadsheet/spreadsheet_export.h"
+#include "recordings/xls/automation_runtime.h"
 #include "tests/recordings/spreadsheet/read_xls.h"
 #include "tests/recordings/spreadsheet/spreadsheet_test_support.h"
 #include "tests/support/temp_dir.h"
-#include "recordings/settings.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ void ExpectSameDump(const std::string& actual, const std::string& expected) {
 }
 
 std::string Cell(int row, int column, char kind, const std::string& value) {
-  return "cell 0 " + std::to_string(row) + " " + std::to_string(column) + " " + kind + " " +
-         value + "\n";
+  return "cell 0 " + std::to_string(row) + " " + std::to_string(column) + " " + kind + " " + value +
+         "\n";
 }
 
 // The dump the export of `count` samples of MakeSample must give.
@@ -170,15 +170,15 @@ TEST_P(SpreadsheetCountTest, ReadsBackWithTheSheetLayout) {
   EXPECT_EQ(Fingerprint(file), GetParam().fingerprint) << std::hex << Fingerprint(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SpreadsheetCountTest,
-                         ::testing::Values(
-                             CountCase{"Empty", 0, 5632, 0x9a0cba1500860f64},
-                             CountCase{"One", 1, 5632, 0xbca94bcb374c5c8b},
-                             CountCase{"FullGroup", 65532, 6124544, 0xbf8914f52d7009d3},
-                             CountCase{"OneIntoSecondGroup", 65533, 6124544, 0x6dcd0ccbab3b652d},
-                             CountCase{"FullRecording", recordings::kMaxSamples, 38076928,
-                                       0x847d2d9e5b5be08e}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SpreadsheetCountTest,
+    ::testing::Values(CountCase{"Empty", 0, 5632, 0x9a0cba1500860f64},
+                      CountCase{"One", 1, 5632, 0xbca94bcb374c5c8b},
+                      CountCase{"FullGroup", 65532, 6124544, 0xbf8914f52d7009d3},
+                      CountCase{"OneIntoSecondGroup", 65533, 6124544, 0x6dcd0ccbab3b652d},
+                      CountCase{"FullRecording", recordings::kMaxSamples, 38076928,
+                                0x847d2d9e5b5be08e}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpreadsheetFileTest, APathThatCannotBeSavedIsReportedAndEndsTheCommand) {
   spreadsheet_test::FillCurrentRecording(2);
@@ -228,8 +228,10 @@ TEST_F(SpreadsheetFileTest, ServerKeepsEveryKindOfCellThroughTheFile) {
   put(cells2, 65536, 1, Variant::Text("last row"));
   const Variant missing = Variant::Missing();
   const std::string xls = dir_.File("kinds.xls");
-  ASSERT_TRUE(w.sheet.SaveAs(xls, missing, missing, missing, missing, missing, missing, missing,
-                            missing, missing).ok());
+  ASSERT_TRUE(w.sheet
+                  .SaveAs(xls, missing, missing, missing, missing, missing, missing, missing,
+                          missing, missing)
+                  .ok());
   ASSERT_TRUE(w.app.Quit().ok());
 
   const std::string expected =

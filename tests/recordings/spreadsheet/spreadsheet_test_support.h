@@ -46,7 +46,9 @@ inline void FillCurrentRecording(int count) { kRecording.MakeCurrent(count); }
 
 // ID 7, "Zoë" in Windows-1252, female, 63, 178 cm, 68 kg (with UnitSetup=1).
 inline recordings::PatientRecord MakePatient() {
-  return testsupport::MadeUpPatient{.id = 7, .name = "Zo\xEB", .age = 63, .height = 178, .weight = 68}.Record();
+  return testsupport::MadeUpPatient{
+      .id = 7, .name = "Zo\xEB", .age = 63, .height = 178, .weight = 68}
+      .Record();
 }
 
 }  // namespace spreadsheet_test

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/docview.h>
@@ -28,29 +28,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "recordings/model.h"
+#include "recordings/patient_file.h"
+#include "recordings/spreadsheet/spreadsheet_export.h"
+#include "shell/commands.h"
+#include "shell/startup.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wx_test_main.h"
+#include "tests/ui/app/window_manager.h"
 #include "ui/app/app.h"
+#include "ui/app/dialogs.h"
+#include "ui/app/file_dialogs.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/modify_title.h"
+#include "ui/app/other_id_select.h"
 #include "ui/controls/command_ids.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/last_view.h"
 #include "ui/controls/maximize.h"
 #include "ui/controls/page_info.h"
-#include "ui/controls/resources.h"
-#include "ui/app/dialogs.h"
-#include "ui/app/main_frame.h"
-#include "ui/app/modify_title.h"
-#include "ui/app/other_id_select.h"
-#include "shell/commands.h"
-#include "shell/startup.h"
-#include "platform/messages.h"
-#include "platform/program_dir.h"
-#include "recordings/patient_file.h"
-#include "recordings/model.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/wx_test_main.h"
-#include "tests/ui/app/window_manager.h"
-#include "ui/app/file_dialogs.h"
 #include "ui/controls/progress.h"
-#include "recordings/spreadsheet/spreadsheet_export.h"
+#include "ui/controls/resources.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
 
@@ -124,7 +124,7 @@ void WriteBundle(const std::string& path, const std::string& strings, const std:
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App().m_splashMs = 1;
+    App().splashMs_ = 1;
     recordings::g_linkMode = 1;
   }
   void TearDown() override { Stop(); }
@@ -188,8 +188,14 @@ TEST_F(AppTest, ToolBarAndAcceleratorsComeFromTheCommandTable) {
   MakePatientFile();
   ASSERT_TRUE(Start());
   // Left to right, 0 for the separator.
-  const int buttons[] = {cmd::kNewDataCapture, cmd::kOpenSavedData, cmd::kFindBluetoothRadio,
-                         cmd::kPrint, 0, cmd::kPageUp, cmd::kPageDown, cmd::kAbout};
+  const int buttons[] = {cmd::kNewDataCapture,
+                         cmd::kOpenSavedData,
+                         cmd::kFindBluetoothRadio,
+                         cmd::kPrint,
+                         0,
+                         cmd::kPageUp,
+                         cmd::kPageDown,
+                         cmd::kAbout};
   wxToolBar& bar = *Frame().m_wndToolBar;
   ASSERT_EQ(bar.GetToolsCount(), std::size(buttons));
   for (size_t i = 0; i < std::size(buttons); ++i) {
@@ -205,8 +211,9 @@ TEST_F(AppTest, ToolBarAndAcceleratorsComeFromTheCommandTable) {
   const struct {
     const char* key;
     int command;
-  } keys[] = {{"Ctrl+N", cmd::kNewDataCapture}, {"Ctrl+O", cmd::kFileOpen}, {"Ctrl+S", cmd::kFileSave},
-              {"Ctrl+P", cmd::kPrint},          {"Ctrl+Z", cmd::kEditUndo},  {"Alt+Back", cmd::kEditUndo},
+  } keys[] = {{"Ctrl+N", cmd::kNewDataCapture}, {"Ctrl+O", cmd::kFileOpen},
+              {"Ctrl+S", cmd::kFileSave},       {"Ctrl+P", cmd::kPrint},
+              {"Ctrl+Z", cmd::kEditUndo},       {"Alt+Back", cmd::kEditUndo},
               {"Ctrl+X", cmd::kEditCut},        {"Shift+Delete", cmd::kEditCut},
               {"Ctrl+C", cmd::kEditCopy},       {"Ctrl+Insert", cmd::kEditCopy},
               {"Ctrl+V", cmd::kEditPaste},      {"Shift+Insert", cmd::kEditPaste},
@@ -238,8 +245,10 @@ TEST_F(AppTest, EveryCommandHasAWindowIdOfItsOwnThatMapsBack) {
   }
   // The framework's own handlers answer only to its stock IDs; new data
   // capture must not be taken for "new document".
-  const std::pair<int, int> stock[] = {{cmd::kFileOpen, wxID_OPEN},   {cmd::kFileSave, wxID_SAVE},
-                                       {cmd::kPrint, wxID_PRINT},     {cmd::kPrintPreview, wxID_PREVIEW},
+  const std::pair<int, int> stock[] = {{cmd::kFileOpen, wxID_OPEN},
+                                       {cmd::kFileSave, wxID_SAVE},
+                                       {cmd::kPrint, wxID_PRINT},
+                                       {cmd::kPrintPreview, wxID_PREVIEW},
                                        {cmd::kAbout, wxID_ABOUT}};
   for (const auto& [resId, winId] : stock) EXPECT_EQ(cmd::WinId(resId), winId) << resId;
   EXPECT_NE(cmd::WinId(cmd::kNewDataCapture), wxID_NEW);
@@ -280,7 +289,8 @@ TEST_F(AppTest, ToolBarGlyphsAndTheAboutPictureShowNoGreySquare) {
   ASSERT_TRUE(Start());
   const auto cornerSeeThrough = [](const wxBitmap& bitmap) {
     const wxImage image = bitmap.ConvertToImage();
-    return image.HasAlpha() ? image.GetAlpha(0, 0) == 0 : image.HasMask() && image.IsTransparent(0, 0);
+    return image.HasAlpha() ? image.GetAlpha(0, 0) == 0
+                            : image.HasMask() && image.IsTransparent(0, 0);
   };
   for (int resId : {cmd::kNewDataCapture, cmd::kPrint, cmd::kAbout}) {
     const wxToolBarToolBase* tool = Frame().m_wndToolBar->FindById(cmd::WinId(resId));
@@ -330,8 +340,8 @@ class ToolkitCriticals {
         const std::string key = fields[i].key;
         if (key != "GLIB_DOMAIN" && key != "MESSAGE") continue;
         const char* text = static_cast<const char*>(fields[i].value);
-        const std::string value = fields[i].length < 0 ? std::string(text)
-                                                       : std::string(text, fields[i].length);
+        const std::string value =
+            fields[i].length < 0 ? std::string(text) : std::string(text, fields[i].length);
         (key == "MESSAGE" ? message : domain) = value;
       }
       if (std::find(std::begin(kDomains), std::end(kDomains), domain) != std::end(kDomains))
@@ -398,14 +408,14 @@ TEST_F(ManagedAppTest, RestoringTheStartedFrameGivesMostOfTheWorkArea) {
   // restored to the whole area, so restoring seemed to do nothing.
   const auto usable = [&] {
     const wxSize size = frame.GetSize();
-    return size.x >= area.width * 3 / 4 && size.y >= area.height * 3 / 4 &&
-           size.x < area.width && size.y < area.height;
+    return size.x >= area.width * 3 / 4 && size.y >= area.height * 3 / 4 && size.x < area.width &&
+           size.y < area.height;
   };
   frame.Maximize(false);
   PumpUntil([&] { return !frame.IsMaximized() && usable(); }, 5000);
   EXPECT_FALSE(frame.IsMaximized());
-  EXPECT_TRUE(usable()) << frame.GetSize().x << " x " << frame.GetSize().y << " in "
-                        << area.width << " x " << area.height;
+  EXPECT_TRUE(usable()) << frame.GetSize().x << " x " << frame.GetSize().y << " in " << area.width
+                        << " x " << area.height;
 }
 
 TEST(RestoredRect, IsMostOfTheWorkAreaCentredInIt) {
@@ -658,7 +668,7 @@ TEST_F(AppTest, ADeviceArrivalDuringTheCaptureDialogOpensNoSecond) {
   MakePatientFile();
   ASSERT_TRUE(Start());
   int opened = 0;
-  App().m_runCaptureDialog = [&] {
+  App().runCaptureDialog_ = [&] {
     ++opened;
     // The arrival's message reaches the frame while the dialog's loop runs.
     Frame().OnDeviceChange(app::kDeviceArrival);
@@ -672,11 +682,12 @@ TEST_F(AppTest, ADeviceArrivalDuringTheCaptureDialogOpensNoSecond) {
   App().OnNewDataCapture();  // the command sets the serial link, whatever was chosen
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(recordings::g_linkMode, 1);
-  App().m_runCaptureDialog = nullptr;
+  App().runCaptureDialog_ = nullptr;
 }
 
 TEST_F(AppTest, ResourceBundleReplacesStringsAndMenus) {
-  const std::string xrc = testsupport::ReadFile(std::string(PULVANE_SOURCE_DIR) + "/res/pulvane.xrc");
+  const std::string xrc =
+      testsupport::ReadFile(std::string(PULVANE_SOURCE_DIR) + "/res/pulvane.xrc");
   std::string replaced = xrc;
   const std::string from = "<label>File(&amp;F)</label>";
   replaced.replace(replaced.find(from), from.size(), "<label>Datei(&amp;D)</label>");
@@ -752,7 +763,8 @@ TEST_F(AppTest, ABundleThatLacksOrCannotGiveAResourceGivesWaySilently) {
     SCOPED_TRACE(c.name);
     const std::string bundle = programDir.File(app::kBundleFileName);
     if (c.strings.empty())
-      testsupport::WriteFile(bundle, "PK\x03\x04 this is no archive, only its first bytes look like one");
+      testsupport::WriteFile(bundle,
+                             "PK\x03\x04 this is no archive, only its first bytes look like one");
     else
       WriteBundle(bundle, c.strings, c.xrc);
     ErrorBoxes errors;
@@ -791,7 +803,8 @@ std::vector<guint32> BarOnScreen(wxWindow& box, wxWindow& bar) {
   int originX = 0, originY = 0;
   gdk_window_get_origin(window, &originX, &originY);
   const wxRect r = bar.GetScreenRect();
-  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(window, r.x - originX, r.y - originY, r.width, r.height);
+  GdkPixbuf* pixbuf =
+      gdk_pixbuf_get_from_window(window, r.x - originX, r.y - originY, r.width, r.height);
   if (!pixbuf) return {};
   const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
   const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
@@ -806,7 +819,8 @@ std::vector<guint32> BarOnScreen(wxWindow& box, wxWindow& bar) {
     int farthest = -1;
     for (int y = 0; y < gdk_pixbuf_get_height(pixbuf); ++y) {
       const std::array<int, 3> c = at(x, y);
-      const int d = std::abs(c[0] - background[0]) + std::abs(c[1] - background[1]) + std::abs(c[2] - background[2]);
+      const int d = std::abs(c[0] - background[0]) + std::abs(c[1] - background[1]) +
+                    std::abs(c[2] - background[2]);
       if (d > farthest) {
         farthest = d;
         most = c;
@@ -842,7 +856,8 @@ class WatchedProgress : public recordings::SpreadsheetProgress {
  private:
   std::vector<guint32> Read() {
     CProgress* box = frame_.m_pProgress;
-    return box && box->m_progressBar ? BarOnScreen(*box, *box->m_progressBar) : std::vector<guint32>{};
+    return box && box->m_progressBar ? BarOnScreen(*box, *box->m_progressBar)
+                                     : std::vector<guint32>{};
   }
   app::ProgressBox& box_;
   CMainFrame& frame_;

@@ -37,7 +37,7 @@ class CaptureWindow : public ::testing::Test {
   CaptureWindow() {
     std::filesystem::create_directories(programDir.path() / "bldb");
     testsupport::WriteFile(recordings::PatientFilePath(), "");
-    wxGetApp().m_splashMs = 1;
+    wxGetApp().splashMs_ = 1;
     recordings::g_linkMode = 1;
   }
   ~CaptureWindow() override {
@@ -52,13 +52,14 @@ class CaptureWindow : public ::testing::Test {
   // A device with two IDs on a pseudo-terminal, named in the settings file.
   void StartDevice(bool pace) {
     oxisim::Config config;
-    config.groups_per_frame = 64;
+    config.groupsPerFrame = 64;
     config.pace = pace;
     config.ids.push_back(oxisim::GenerateNight(3, 1, {2026, 12, 20, 22, 30, 0}, 1200).samples);
     config.ids.push_back(oxisim::GenerateNight(4, 2, {2026, 12, 20, 22, 30, 0}, 300).samples);
     device = std::make_shared<oxisim::Device>(config);
     oxisim::Pty pty = oxisim::Pty::Open();
-    std::ofstream(workDir.File("Pulvane-KR-KRZ.ini")) << "[setup]\nDefaultCOM=" << pty.name() << "\n";
+    std::ofstream(workDir.File("Pulvane-KR-KRZ.ini"))
+        << "[setup]\nDefaultCOM=" << pty.name() << "\n";
     sim = std::make_unique<oxisim::Simulator>(device, std::move(pty));
     testsupport::ScopedCwd cwd(workDir.path());
     ASSERT_TRUE(wxGetApp().InitInstance());
@@ -93,7 +94,8 @@ TEST_F(CaptureWindow, ListsTheIdsAndDoneOpensTheTrend) {
   EXPECT_EQ(recordings::g_patient.id, 1);
   EXPECT_EQ(recordings::g_sampleCount, 1200);
   ASSERT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 1u);
-  EXPECT_NE(wxDynamicCast(wxDocManager::GetDocumentManager()->GetCurrentView(), CQV410TrendView), nullptr);
+  EXPECT_NE(wxDynamicCast(wxDocManager::GetDocumentManager()->GetCurrentView(), CQV410TrendView),
+            nullptr);
   EXPECT_EQ(frame.m_nViewMode, views::ViewMode::Trend);
   EXPECT_EQ(frame.m_bNoData, 0);
   EXPECT_EQ(frame.m_bNoOtherId, 0);

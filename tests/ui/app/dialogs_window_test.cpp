@@ -11,21 +11,21 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
-#include "ui/app/analysis_setup.h"
-#include "ui/app/dialogs.h"
-#include "ui/controls/arrow_buttons.h"
-#include "ui/controls/edit_ex.h"
-#include "ui/controls/resources.h"
-#include "ui/app/modify_title.h"
-#include "ui/app/other_id_select.h"
-#include "ui/app/unit_setup.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "recordings/model.h"
+#include "recordings/settings.h"
 #include "tests/shell/fake_frame.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wx_test_main.h"
-#include "recordings/settings.h"
+#include "ui/app/analysis_setup.h"
+#include "ui/app/dialogs.h"
+#include "ui/app/modify_title.h"
+#include "ui/app/other_id_select.h"
+#include "ui/app/unit_setup.h"
+#include "ui/controls/arrow_buttons.h"
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/resources.h"
 
 namespace {
 
@@ -60,15 +60,15 @@ class AnalysisSetupTest : public DialogsTest {
   void TearDown() override { dialog.Destroy(); }
   std::vector<std::string> Fields() const {
     std::vector<std::string> texts;
-    for (CEditEx* edit : dialog.m_edits) texts.push_back(edit->GetValue().utf8_string());
+    for (CEditEx* edit : dialog.edits_) texts.push_back(edit->GetValue().utf8_string());
     return texts;
   }
   // Typing into a field: the text changes as a user's edit does.
-  void Type(int row, const char* text) { dialog.m_edits[row]->SetValue(text); }
+  void Type(int row, const char* text) { dialog.edits_[row]->SetValue(text); }
   void Leave(int row) {
-    wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_edits[row]->GetId());
-    leave.SetEventObject(dialog.m_edits[row]);
-    dialog.m_edits[row]->GetEventHandler()->ProcessEvent(leave);
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.edits_[row]->GetId());
+    leave.SetEventObject(dialog.edits_[row]);
+    dialog.edits_[row]->GetEventHandler()->ProcessEvent(leave);
   }
   CArrowButtons* Spin(int row) {
     return dynamic_cast<CArrowButtons*>(
@@ -92,10 +92,10 @@ TEST_F(DialogsTest, AnalysisSetupShowsTheStoredValuesAndTheDefaultForAStoredZero
   ASSERT_TRUE(dialog.Create());
   EXPECT_EQ(dialog.m_nSaturationsHigh, 97u);
   EXPECT_EQ(dialog.m_nPrLow, 60u);
-  EXPECT_EQ(dialog.m_edits[5]->GetValue(), "9");
+  EXPECT_EQ(dialog.edits_[5]->GetValue(), "9");
   // Emptying the field brings back the default once, not a loop of messages.
-  dialog.m_edits[3]->SetValue("");
-  EXPECT_EQ(dialog.m_edits[3]->GetValue(), "60");
+  dialog.edits_[3]->SetValue("");
+  EXPECT_EQ(dialog.edits_[3]->GetValue(), "60");
   EXPECT_EQ(sink.shown.size(), 1u);
   dialog.Destroy();
 }
@@ -130,15 +130,15 @@ TEST_F(DialogsTest, AnalysisSetupPutsTheStoredValueBackForAValueOutOfRange) {
   StoreSettings("SaturationsHigh=97\r\n");
   CAnalysisSetup dialog;
   ASSERT_TRUE(dialog.Create());
-  dialog.m_edits[0]->SetValue("120");
+  dialog.edits_[0]->SetValue("120");
   EXPECT_TRUE(sink.shown.empty());  // typing alone is left alone
-  wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_edits[0]->GetId());
-  leave.SetEventObject(dialog.m_edits[0]);
-  dialog.m_edits[0]->GetEventHandler()->ProcessEvent(leave);
+  wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.edits_[0]->GetId());
+  leave.SetEventObject(dialog.edits_[0]);
+  dialog.edits_[0]->GetEventHandler()->ProcessEvent(leave);
   EXPECT_EQ(Shown(), std::vector<std::string>{"Please input a num between 40 and 100 !"});
-  EXPECT_EQ(dialog.m_edits[0]->GetValue(), "97");
+  EXPECT_EQ(dialog.edits_[0]->GetValue(), "97");
   // A value within the range is taken when the field is left.
-  dialog.m_edits[1]->SetValue("91");
+  dialog.edits_[1]->SetValue("91");
   dialog.OnLeave(1);
   EXPECT_EQ(dialog.m_nSaturationsLow, 91u);
   EXPECT_EQ(sink.shown.size(), 1u);
@@ -147,8 +147,8 @@ TEST_F(DialogsTest, AnalysisSetupPutsTheStoredValueBackForAValueOutOfRange) {
 
 TEST_F(AnalysisSetupTest, AnEmptiedFieldGetsItsStoredValueBackAtOnce) {
   ASSERT_TRUE(created);
-  dialog.m_edits[3]->SelectAll();
-  dialog.m_edits[3]->Remove(0, dialog.m_edits[3]->GetLastPosition());
+  dialog.edits_[3]->SelectAll();
+  dialog.edits_[3]->Remove(0, dialog.edits_[3]->GetLastPosition());
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].stringId, 59142);
   EXPECT_EQ(sink.shown[0].text, "Please input a num between 15 and 300 !");
@@ -173,9 +173,9 @@ TEST_F(AnalysisSetupTest, OkWithPairsOutOfOrderWritesTheStoredPairsAndCloses) {
   });
   result = dialog.ShowModal();
   EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{
-                         "Error ! The SpO2 high value must large than low value !",
-                         "Error ! The PR high value must large than low value !"}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"Error ! The SpO2 high value must large than low value !",
+                                      "Error ! The PR high value must large than low value !"}));
   EXPECT_EQ(Fields(), (std::vector<std::string>{"94", "88", "140", "70", "5", "7"}));
   EXPECT_EQ(testsupport::ReadFile(SettingsFile()),
             "[setup]\r\nPrHigh=140\r\nPrLow=70\r\nSaturationsHigh=94\r\nSaturationsLow=88\r\n"
@@ -199,7 +199,7 @@ TEST_F(AnalysisSetupTest, OkWritesTheSixValuesAsEdited) {
 TEST_F(AnalysisSetupTest, OkRefusesAFieldThatIsNoNumberAndCancelWritesNothing) {
   ASSERT_TRUE(created);
   testsupport::WhenModal(&dialog, [&] {
-    dialog.m_edits[2]->ChangeValue("99999999999");  // beyond 32 bits
+    dialog.edits_[2]->ChangeValue("99999999999");  // beyond 32 bits
     dialog.OnOkButton();
     EXPECT_TRUE(dialog.IsModal());
     dialog.EndModal(wxID_CANCEL);
@@ -213,8 +213,8 @@ TEST_F(AnalysisSetupTest, TabGoesFromFieldToFieldOverTheArrows) {
   ASSERT_TRUE(created);
   std::vector<wxWindow*> reached;
   testsupport::WhenModal(&dialog, [&] {
-    dialog.m_edits[0]->SetFocus();
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
+    dialog.edits_[0]->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.edits_[0]; }));
     for (int step = 0; step < 3; ++step) {
       wxWindow* from = wxWindow::FindFocus();
       from->Navigate(wxNavigationKeyEvent::IsForward);
@@ -224,7 +224,8 @@ TEST_F(AnalysisSetupTest, TabGoesFromFieldToFieldOverTheArrows) {
     dialog.EndModal(wxID_CANCEL);
   });
   dialog.ShowModal();
-  EXPECT_EQ(reached, (std::vector<wxWindow*>{dialog.m_edits[1], dialog.m_edits[2], dialog.m_edits[3]}));
+  EXPECT_EQ(reached,
+            (std::vector<wxWindow*>{dialog.edits_[1], dialog.edits_[2], dialog.edits_[3]}));
 }
 
 TEST_F(AnalysisSetupTest, EnterInAFieldOutOfRangeAnswersWhileTheDialogIsOpen) {
@@ -232,8 +233,8 @@ TEST_F(AnalysisSetupTest, EnterInAFieldOutOfRangeAnswersWhileTheDialogIsOpen) {
   StoreSettings("SaturationsHigh=97\r\n");
   bool stayedOpen = false;
   testsupport::WhenModal(&dialog, [&] {
-    dialog.m_edits[0]->SetFocus();
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
+    dialog.edits_[0]->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.edits_[0]; }));
     Type(0, "200");
     dialog.OnOkButton();  // Enter: the focus is still in the field
     stayedOpen = dialog.IsModal();
@@ -249,8 +250,8 @@ TEST_F(AnalysisSetupTest, EnterInAFieldOutOfRangeAnswersWhileTheDialogIsOpen) {
 TEST_F(AnalysisSetupTest, AFieldOutOfRangeLeftByClosingSaysNothing) {
   ASSERT_TRUE(created);
   testsupport::WhenModal(&dialog, [&] {
-    dialog.m_edits[0]->SetFocus();
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_edits[0]; }));
+    dialog.edits_[0]->SetFocus();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.edits_[0]; }));
     Type(0, "200");
     dialog.EndModal(wxID_CANCEL);  // Cancel or Escape
   });
@@ -285,11 +286,12 @@ struct UnwritableCase {
 
 void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
-class UnwritableSettingsTest : public DialogsTest, public ::testing::WithParamInterface<UnwritableCase> {
+class UnwritableSettingsTest : public DialogsTest,
+                               public ::testing::WithParamInterface<UnwritableCase> {
  protected:
   // The kind of what is there and, for a file, its content and mode.
   std::string Snapshot() const {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(SettingsFile().c_str(), &st) != 0) return "gone";
     std::string snapshot = std::to_string(st.st_mode);
     if (S_ISREG(st.st_mode)) snapshot += ":" + testsupport::ReadFile(SettingsFile());
@@ -301,31 +303,30 @@ class UnwritableSettingsTest : public DialogsTest, public ::testing::WithParamIn
 TEST_P(UnwritableSettingsTest, IsReportedTheDialogStaysOpenAndTheFileIsLeft) {
   GetParam().make(SettingsFile());
   const std::string before = Snapshot();
-  const std::vector<std::function<wxDialog*()>> dialogs = {
-      [] {
-        auto* d = new CAnalysisSetup;
-        d->Create();
-        return d;
-      },
-      [] {
-        auto* d = new CDlgUnitSetup;
-        d->Create();
-        return d;
-      }};
+  const std::vector<std::function<wxDialog*()>> dialogs = {[] {
+                                                             auto* d = new CAnalysisSetup;
+                                                             d->Create();
+                                                             return d;
+                                                           },
+                                                           [] {
+                                                             auto* d = new CDlgUnitSetup;
+                                                             d->Create();
+                                                             return d;
+                                                           }};
   for (const auto& make : dialogs) {
     sink.shown.clear();
     wxDialog* dialog = make();
     bool stayedOpen = false;
     testsupport::WhenModal(dialog, [&] {
       if (auto* analysis = dynamic_cast<CAnalysisSetup*>(dialog)) {
-        analysis->m_edits[0]->SetValue("96");
+        analysis->edits_[0]->SetValue("96");
         analysis->OnOkButton();
-        EXPECT_EQ(analysis->m_edits[0]->GetValue(), "96");  // nothing typed is lost
+        EXPECT_EQ(analysis->edits_[0]->GetValue(), "96");  // nothing typed is lost
       } else {
         auto* units = dynamic_cast<CDlgUnitSetup*>(dialog);
-        units->m_radios[1]->SetValue(true);
+        units->radios_[1]->SetValue(true);
         units->OnOkButton();
-        EXPECT_TRUE(units->m_radios[1]->GetValue());
+        EXPECT_TRUE(units->radios_[1]->GetValue());
       }
       stayedOpen = dialog->IsModal();
       if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
@@ -351,12 +352,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Marked read-only by its user; the test may run as root, whom the system lets write it.
         UnwritableCase{"ReadOnlyFile",
                        [](const std::string& file) {
-                         testsupport::WriteFile(file, "[setup]\r\nSaturationsHigh=90\r\nUnitSetup=0\r\n");
+                         testsupport::WriteFile(file,
+                                                "[setup]\r\nSaturationsHigh=90\r\nUnitSetup=0\r\n");
                          ::chmod(file.c_str(), 0444);
                        }},
         // Nobody writes into it, so an open that waits for a writer never returns.
         UnwritableCase{"Fifo", [](const std::string& file) { ::mkfifo(file.c_str(), 0644); }},
-        UnwritableCase{"Folder", [](const std::string& file) { std::filesystem::create_directory(file); }}),
+        UnwritableCase{"Folder",
+                       [](const std::string& file) { std::filesystem::create_directory(file); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Unit setup ----
@@ -375,9 +378,9 @@ TEST_P(UnitSetupTest, ShowsTheStoredUnitAndOkWritesTheSelection) {
   if (GetParam().stored) StoreSettings(std::string("UnitSetup=") + GetParam().stored + "\r\n");
   CDlgUnitSetup dialog;
   ASSERT_TRUE(dialog.Create());
-  EXPECT_EQ(dialog.m_radios[0]->GetValue(), GetParam().britain);
-  EXPECT_EQ(dialog.m_radios[1]->GetValue(), GetParam().metric);
-  EXPECT_EQ(dialog.m_radios[0]->GetLabel(), "The Britain System");
+  EXPECT_EQ(dialog.radios_[0]->GetValue(), GetParam().britain);
+  EXPECT_EQ(dialog.radios_[1]->GetValue(), GetParam().metric);
+  EXPECT_EQ(dialog.radios_[0]->GetLabel(), "The Britain System");
   testsupport::WhenModal(&dialog, [&] { dialog.OnOkButton(); });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   EXPECT_EQ(platform::ReadSetting(recordings::settings::kUnitSetup.key, 99), GetParam().written);
@@ -404,12 +407,12 @@ TEST_F(DialogsTest, UnitSetupWritesTheClickedUnitAndNothingOnCancel) {
   CDlgUnitSetup dialog;
   ASSERT_TRUE(dialog.Create());
   testsupport::WhenModal(&dialog, [&] {
-    dialog.m_radios[1]->SetValue(true);
+    dialog.radios_[1]->SetValue(true);
     dialog.OnOkButton();
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   EXPECT_EQ(platform::ReadSetting(recordings::settings::kUnitSetup.key, 99), 1);
-  EXPECT_FALSE(dialog.m_radios[0]->GetValue());
+  EXPECT_FALSE(dialog.radios_[0]->GetValue());
   dialog.Destroy();
 }
 
@@ -554,7 +557,8 @@ TEST_F(ModifyTitleTest, EnterWithALongTitleCutsItWhileTheDialogIsOpen) {
   bool stayedOpen = false;
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetFocus();
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
+    EXPECT_TRUE(
+        testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
     dialog.m_editTitle->SetValue(std::string(61, 'L'));
     dialog.OnOK();  // Enter: the focus is still in the field
     stayedOpen = dialog.IsModal();
@@ -591,7 +595,8 @@ TEST_F(ModifyTitleTest, ATitleWithCharactersTheFilesCannotHoldIsRefusedAtOk) {
 TEST_F(ModifyTitleTest, CancelWithALongTitleSaysNothing) {
   testsupport::WhenModal(&dialog, [&] {
     dialog.m_editTitle->SetFocus();
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
+    EXPECT_TRUE(
+        testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editTitle; }));
     dialog.m_editTitle->SetValue(std::string(61, 'L'));
     dialog.EndModal(wxID_CANCEL);
   });

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/docview.h>
 #include <wx/uiaction.h>
 
-#include "ui/app/app.h"
-#include "ui/app/main_frame.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "recordings/patient_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wx_test_main.h"
+#include "ui/app/app.h"
+#include "ui/app/main_frame.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ CQV410App& App() { return wxGetApp(); }
 class FrameKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App().m_splashMs = 1;
+    App().splashMs_ = 1;
     std::filesystem::create_directories(programDir.path() / "bldb");
     testsupport::WriteFile(recordings::PatientFilePath(), "");
   }
@@ -69,7 +69,8 @@ class FileDialogsAsked {
   static gboolean Look(gpointer self) {
     GList* all = gtk_window_list_toplevels();
     for (GList* l = all; l != nullptr; l = l->next) {
-      if (!GTK_IS_FILE_CHOOSER_DIALOG(l->data) || !gtk_widget_get_visible(GTK_WIDGET(l->data))) continue;
+      if (!GTK_IS_FILE_CHOOSER_DIALOG(l->data) || !gtk_widget_get_visible(GTK_WIDGET(l->data)))
+        continue;
       const gchar* title = gtk_window_get_title(GTK_WINDOW(l->data));
       static_cast<FileDialogsAsked*>(self)->titles.emplace_back(title ? title : "");
       gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_CANCEL);

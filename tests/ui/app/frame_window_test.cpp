@@ -46,7 +46,8 @@ TEST_F(BackgroundTest, EveryRepaintDrawsTheSamePixels) {
   const wxImage first = Painted(*client, size);
   for (int again = 0; again < 3; ++again) EXPECT_TRUE(SamePixels(Painted(*client, size), first));
   EXPECT_TRUE(SamePixels(client->m_pBitmap->ConvertToImage(), bitmapBefore));
-  EXPECT_FALSE(SamePixels(first.GetSubImage(wxRect(wxPoint(), bitmapBefore.GetSize())), bitmapBefore))
+  EXPECT_FALSE(
+      SamePixels(first.GetSubImage(wxRect(wxPoint(), bitmapBefore.GetSize())), bitmapBefore))
       << "the name is drawn into the tiles";
 }
 

@@ -80,16 +80,16 @@ std::string ViaName(const ::testing::TestParamInfo<Via>& info) {
 
 // What the user sees, from which every menu item's state follows.
 struct Shown {
-  bool data;      // a recording is loaded (downloaded and listed, or opened)
-  bool otherIds;  // the IDs of a download are listed
+  bool data;             // a recording is loaded (downloaded and listed, or opened)
+  bool otherIds;         // the IDs of a download are listed
   views::ViewMode mode;  // a view is open unless None
 };
 
 // "2026/12/20 22:30:00" with `separator` between the date and the time.
 std::string TimeText(const oxisim::Sample& s, char separator) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d%c%02d:%02d:%02d", s.year, s.month, s.day, separator,
-                s.hour, s.minute, s.second);
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d%c%02d:%02d:%02d", s.year, s.month, s.day,
+                separator, s.hour, s.minute, s.second);
   return text;
 }
 
@@ -124,13 +124,14 @@ void Pick(wxComboBox* combo, const wxString& item) {
 class MainRoad : public ::testing::TestWithParam<Via> {
  protected:
   void SetUp() override {
-    wxGetApp().m_splashMs = 1;
+    wxGetApp().splashMs_ = 1;
     recordings::g_linkMode = 1;
     ASSERT_NO_FATAL_FAILURE(LoadNight());
     device = std::make_shared<oxisim::Device>(config);
     if (GetParam() == Via::Serial) {
       oxisim::Pty pty = oxisim::Pty::Open();
-      std::ofstream(workDir.File("Pulvane-KR-KRZ.ini")) << "[setup]\nDefaultCOM=" << pty.name() << "\n";
+      std::ofstream(workDir.File("Pulvane-KR-KRZ.ini"))
+          << "[setup]\nDefaultCOM=" << pty.name() << "\n";
       sim = std::make_unique<oxisim::Simulator>(device, std::move(pty));
     } else {
       listener = std::make_unique<oxisim::TcpListener>();
@@ -177,7 +178,7 @@ class MainRoad : public ::testing::TestWithParam<Via> {
   bool StartProgram() {
     if (!wxGetApp().InitInstance()) return false;
     Pump();
-    wxGetApp().m_runCaptureDialog = [this] {
+    wxGetApp().runCaptureDialog_ = [this] {
       if (capturing)
         wxGetApp().RunCaptureDialog();
       else
@@ -220,14 +221,24 @@ class MainRoad : public ::testing::TestWithParam<Via> {
       bool enabled;
     };
     const Item items[] = {
-        {cmd::kNewDataCapture, true}, {cmd::kFindBluetoothRadio, true}, {cmd::kOpenOtherId, s.otherIds},
-        {cmd::kSaveData, s.data},     {cmd::kOpenSavedData, true},      {cmd::kExportEventReport, s.data},
-        {cmd::kCloseData, s.data},    {cmd::kPrintPreview, view},       {cmd::kPrint, view},
-        {cmd::kExit, true},           {cmd::kUserInfo, s.data},         {cmd::kReportTitle, s.data},
+        {cmd::kNewDataCapture, true},
+        {cmd::kFindBluetoothRadio, true},
+        {cmd::kOpenOtherId, s.otherIds},
+        {cmd::kSaveData, s.data},
+        {cmd::kOpenSavedData, true},
+        {cmd::kExportEventReport, s.data},
+        {cmd::kCloseData, s.data},
+        {cmd::kPrintPreview, view},
+        {cmd::kPrint, view},
+        {cmd::kExit, true},
+        {cmd::kUserInfo, s.data},
+        {cmd::kReportTitle, s.data},
         {cmd::kShowTrend, s.mode == ViewMode::Table || s.mode == ViewMode::Report},
         {cmd::kShowTable, s.mode == ViewMode::Trend || s.mode == ViewMode::Report},
         {cmd::kShowAnalysis, s.mode == ViewMode::Trend || s.mode == ViewMode::Table},
-        {cmd::kRollStep, view},       {cmd::kAnalysisSetup, true},      {cmd::kUnitSetup, true},
+        {cmd::kRollStep, view},
+        {cmd::kAnalysisSetup, true},
+        {cmd::kUnitSetup, true},
         {cmd::kAbout, true}};
     for (const Item& item : items)
       EXPECT_EQ(bar->IsEnabled(cmd::WinId(item.id)), item.enabled) << "menu item " << item.id;
@@ -285,12 +296,12 @@ class MainRoad : public ::testing::TestWithParam<Via> {
     View* view = nullptr;
     PumpUntil([&] {
       view = dynamic_cast<View*>(CurrentView());
-      return view && view->m_canvas->GetClientSize().x >= 800;
+      return view && view->canvas_->GetClientSize().x >= 800;
     });
     EXPECT_NE(view, nullptr);
     if (!view) throw std::runtime_error("no view of the expected kind");
-    view->m_canvas->Refresh();
-    view->m_canvas->Update();
+    view->canvas_->Refresh();
+    view->canvas_->Update();
     Pump();
     return *view;
   }
@@ -303,8 +314,8 @@ class MainRoad : public ::testing::TestWithParam<Via> {
       e.m_x = x;
       e.m_y = y;
       e.m_leftDown = type != wxEVT_LEFT_UP;
-      e.SetEventObject(view.m_canvas);
-      view.m_canvas->GetEventHandler()->ProcessEvent(e);
+      e.SetEventObject(view.canvas_);
+      view.canvas_->GetEventHandler()->ProcessEvent(e);
     }
     Pump();
   }
@@ -315,7 +326,7 @@ class MainRoad : public ::testing::TestWithParam<Via> {
     SCOPED_TRACE("trend of ID " + std::to_string(id));
     const oxisim::Samples& samples = night.at(id);
     CQV410TrendView& view = Displayed<CQV410TrendView>();
-    const views::TrendLayout& t = view.m_layout;
+    const views::TrendLayout& t = view.layout_;
     ASSERT_GT(t.m_nSamplesPerScreen, 0);
     const int perScreen = t.m_nSamplesPerScreen;
     const int pages = (static_cast<int>(samples.size()) - 1) / perScreen + 1;
@@ -333,7 +344,7 @@ class MainRoad : public ::testing::TestWithParam<Via> {
     Command(cmd::kPageDown);
     EXPECT_EQ(recordings::g_curPage, 1);
     EXPECT_EQ(PageIndicator(), wxString::Format("Page:2/%d", pages));
-    view.m_canvas->Update();
+    view.canvas_->Update();
     Pump();
     if (perScreen + column < static_cast<int>(samples.size())) pickAt(column, perScreen + column);
   }
@@ -345,7 +356,8 @@ class MainRoad : public ::testing::TestWithParam<Via> {
       EXPECT_EQ(PageIndicator(), "Page:1/1");
       return;
     }
-    const int perPage = views::TableLayout::SamplesPerPage(views::TableLayout::Rows(view.m_layout.m_rcTable));
+    const int perPage =
+        views::TableLayout::SamplesPerPage(views::TableLayout::Rows(view.layout_.m_rcTable));
     ASSERT_GT(perPage, 0);
     const int pages = (recordings::g_sampleCount - 1) / perPage + 1;
     EXPECT_EQ(PageIndicator(), wxString::Format("Page:1/%d", pages));
@@ -386,8 +398,9 @@ class MainRoad : public ::testing::TestWithParam<Via> {
     const oxisim::Samples& samples = night.at(id);
     ASSERT_EQ(static_cast<std::size_t>(lines.end() - heading - 1), samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
-      const std::string expected = TimeText(samples[i], ' ') + "\t\t\t" + std::to_string(samples[i].spo2) +
-                                   "\t\t" + std::to_string(samples[i].pulse);
+      const std::string expected = TimeText(samples[i], ' ') + "\t\t\t" +
+                                   std::to_string(samples[i].spo2) + "\t\t" +
+                                   std::to_string(samples[i].pulse);
       ASSERT_EQ(heading[1 + static_cast<std::ptrdiff_t>(i)], expected) << "sample " << i;
     }
   }
@@ -396,7 +409,8 @@ class MainRoad : public ::testing::TestWithParam<Via> {
     ASSERT_EQ(spreadsheet_test::RunXlsReader(path, dumpPath), 0) << "xlrd could not read " << path;
     const std::string dump = testsupport::ReadFile(dumpPath);
     const oxisim::Samples& samples = night.at(id);
-    EXPECT_EQ(dump.rfind("sheet 0 " + std::to_string(4 + samples.size()) + " ", 0), 0u) << dump.substr(0, 40);
+    EXPECT_EQ(dump.rfind("sheet 0 " + std::to_string(4 + samples.size()) + " ", 0), 0u)
+        << dump.substr(0, 40);
     std::string rows;
     for (std::size_t k = 0; k < samples.size(); ++k) {
       const oxisim::Sample& s = samples[k];
@@ -404,8 +418,9 @@ class MainRoad : public ::testing::TestWithParam<Via> {
       char date[40], time[40];
       std::snprintf(date, sizeof date, "%02d/%02d/%d", s.month, s.day, s.year - 2000);
       std::snprintf(time, sizeof time, "%d:%d:%d", s.hour, s.minute, s.second);
-      rows += at + "0 n " + std::to_string(k + 1) + "\n" + at + "1 s " + date + "\n" + at + "2 s " + time +
-              "\n" + at + "3 n " + std::to_string(s.spo2) + "\n" + at + "4 n " + std::to_string(s.pulse) + "\n";
+      rows += at + "0 n " + std::to_string(k + 1) + "\n" + at + "1 s " + date + "\n" + at + "2 s " +
+              time + "\n" + at + "3 n " + std::to_string(s.spo2) + "\n" + at + "4 n " +
+              std::to_string(s.pulse) + "\n";
     }
     EXPECT_NE(dump.find("cell 0 3 0 s Num\n"), std::string::npos);
     EXPECT_NE(dump.find(rows), std::string::npos) << "the sample rows differ from the samples";
@@ -428,7 +443,9 @@ class MainRoad : public ::testing::TestWithParam<Via> {
       const bool isPulse = line > pulse;
       char start[32], end[32];
       int count = 0, high = 0, low = 0;
-      ASSERT_EQ(std::sscanf(line->c_str(), "%31s %31s %d %d %d", start, end, &count, &high, &low), 5) << *line;
+      ASSERT_EQ(std::sscanf(line->c_str(), "%31s %31s %d %d %d", start, end, &count, &high, &low),
+                5)
+          << *line;
       ASSERT_EQ(at.count(start), 1u) << *line;
       const std::size_t first = at[start];
       ASSERT_LE(first + count, samples.size()) << *line;
@@ -443,8 +460,8 @@ class MainRoad : public ::testing::TestWithParam<Via> {
       EXPECT_EQ(low, lo) << *line;
       ++listed[isPulse];
     }
-    EXPECT_EQ(listed[0], Frame().m_analysis.spo2.count);
-    EXPECT_EQ(listed[1], Frame().m_analysis.pulse.count);
+    EXPECT_EQ(listed[0], Frame().analysis_.spo2.count);
+    EXPECT_EQ(listed[1], Frame().analysis_.pulse.count);
   }
 
   testsupport::TempDir programDir;
@@ -570,9 +587,9 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
   Capture(ids, [&](CDlgChooseType& dialog) {
     ExpectMenus("IDs listed again", {true, true, ViewMode::None});
     testsupport::WhenModalOf<CDateAndTimeDlg>([&](CDateAndTimeDlg& clock) {
-      clock.m_dateCtrl->SetValue(
-          wxDateTime(static_cast<wxDateTime::wxDateTime_t>(chosen.day),
-                     static_cast<wxDateTime::Month>(chosen.month - 1), chosen.year));
+      clock.m_dateCtrl->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(chosen.day),
+                                            static_cast<wxDateTime::Month>(chosen.month - 1),
+                                            chosen.year));
       clock.m_editHour->SetValue(std::to_string(chosen.hour));
       clock.m_editMinute->SetValue(std::to_string(chosen.minute));
       clock.m_editSecond->SetValue(std::to_string(chosen.second));
@@ -608,7 +625,8 @@ TEST_P(MainRoad, FromTheFirstStartToTheDeviceCommands) {
   ExpectMenus("trend after the last download", {true, true, ViewMode::Trend});
   for (const auto& m : sink.shown)
     EXPECT_TRUE(m.stringId == 0 || m.stringId == res::str::kConnectSucceed ||
-                m.stringId == res::str::kMsgSetTimeSucceeded || m.stringId == res::str::kMsgDataCleared)
+                m.stringId == res::str::kMsgSetTimeSucceeded ||
+                m.stringId == res::str::kMsgDataCleared)
         << m.stringId << " " << m.text;
 }
 

@@ -11,13 +11,13 @@
 
 #include <wx/dialog.h>
 
+#include "platform/messages.h"
+#include "tests/support/wx_test_main.h"
 #include "ui/controls/edit_ex.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/progress.h"
 #include "ui/controls/resources.h"
 #include "ui/controls/set_roll_step.h"
-#include "platform/messages.h"
-#include "tests/support/wx_test_main.h"
 
 namespace {
 
@@ -107,8 +107,10 @@ TEST(MessageBoxTest, ShowsTheIconOfItsKindAndAnswersWithThePressedButton) {
       if (box.IsModal()) box.EndModal(wxID_ABORT);
     });
     app::WxMessageSink boxes;
-    EXPECT_EQ(boxes.Show({.text = "Message", .caption = "Pulvane-KR-KRZ", .icon = c.icon, .buttons = c.buttons}),
-              c.answer);
+    EXPECT_EQ(
+        boxes.Show(
+            {.text = "Message", .caption = "Pulvane-KR-KRZ", .icon = c.icon, .buttons = c.buttons}),
+        c.answer);
     ASSERT_FALSE(pixels.empty());
     // Drawn, not one flat colour.
     const std::set<unsigned char> shades(pixels.begin(), pixels.end());

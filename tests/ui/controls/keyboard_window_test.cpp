@@ -6,8 +6,8 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "ui/controls/edit_ex.h"
 #include "tests/support/wx_test_main.h"
+#include "ui/controls/edit_ex.h"
 
 namespace {
 

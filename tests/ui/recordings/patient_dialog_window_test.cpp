@@ -11,17 +11,17 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "ui/controls/edit_ex.h"
-#include "ui/controls/resources.h"
-#include "shell/frame_state.h"
 #include "platform/profile.h"
 #include "recordings/patient_file.h"
-#include "ui/recordings/patient_info_dialog.h"
-#include "ui/recordings/user_info.h"
+#include "recordings/settings.h"
+#include "shell/frame_state.h"
 #include "tests/recordings/patient_field_cases.h"
 #include "tests/recordings/recording_env.h"
 #include "tests/support/wx_test_main.h"
-#include "recordings/settings.h"
+#include "ui/controls/edit_ex.h"
+#include "ui/controls/resources.h"
+#include "ui/recordings/patient_info_dialog.h"
+#include "ui/recordings/user_info.h"
 
 namespace {
 
@@ -93,13 +93,15 @@ class PatientDialogTest : public ::testing::Test {
     if (dialog_) dialog_->Destroy();
     Pump();
   }
-  void SetUnits(int unitSetup) { ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, unitSetup)); }
+  void SetUnits(int unitSetup) {
+    ASSERT_TRUE(recordings::settings::Write(recordings::settings::kUnitSetup, unitSetup));
+  }
   std::vector<platform::MessageRequest>& shown() { return env_.shown(); }
 
   // The dialog on g_patient as the command opens it, not modal.
   CPatientInfo& OpenDialog(const std::string& patientFile) {
     dialog_ = new CPatientInfo(frame_, patientFile);
-    dialog_->m_form = PatientForm::FromRecord(g_patient);
+    dialog_->form_ = PatientForm::FromRecord(g_patient);
     EXPECT_TRUE(dialog_->Create(nullptr));
     dialog_->InitDialog();
     return *dialog_;
@@ -118,16 +120,16 @@ TEST_F(PatientDialogTest, OpensOnTheRecordInTheUnitsOfTheDisplay) {
   SetUnits(1);
   CPatientInfo& metric = OpenDialog(path_);
   EXPECT_EQ(metric.GetTitle(), "Edit user information");
-  EXPECT_EQ(metric.m_editId->GetValue(), "5");
-  EXPECT_FALSE(metric.m_editId->IsEditable());
-  EXPECT_EQ(metric.m_editName->GetValue(), "Ann");
-  EXPECT_EQ(metric.m_editAge->GetValue(), "40");
-  EXPECT_EQ(metric.m_editHeight->GetValue(), "160");
-  EXPECT_EQ(metric.m_editWeight->GetValue(), "55");
-  ASSERT_EQ(metric.m_comboGender->GetCount(), 2u);
-  EXPECT_EQ(metric.m_comboGender->GetString(0), "male");
-  EXPECT_EQ(metric.m_comboGender->GetString(1), "female");
-  EXPECT_EQ(metric.m_comboGender->GetSelection(), 1);
+  EXPECT_EQ(metric.editId_->GetValue(), "5");
+  EXPECT_FALSE(metric.editId_->IsEditable());
+  EXPECT_EQ(metric.editName_->GetValue(), "Ann");
+  EXPECT_EQ(metric.editAge_->GetValue(), "40");
+  EXPECT_EQ(metric.editHeight_->GetValue(), "160");
+  EXPECT_EQ(metric.editWeight_->GetValue(), "55");
+  ASSERT_EQ(metric.comboGender_->GetCount(), 2u);
+  EXPECT_EQ(metric.comboGender_->GetString(0), "male");
+  EXPECT_EQ(metric.comboGender_->GetString(1), "female");
+  EXPECT_EQ(metric.comboGender_->GetSelection(), 1);
   EXPECT_EQ(Label(metric, "1041"), "cm");
   EXPECT_EQ(Label(metric, "1042"), "kg");
   dialog_->Destroy();
@@ -135,9 +137,9 @@ TEST_F(PatientDialogTest, OpensOnTheRecordInTheUnitsOfTheDisplay) {
   SetUnits(0);
   g_patient.id = 128;  // beyond what the ID field names
   CPatientInfo& imperial = OpenDialog(path_);
-  EXPECT_EQ(imperial.m_editId->GetValue(), "");
-  EXPECT_EQ(imperial.m_editHeight->GetValue(), "63");
-  EXPECT_EQ(imperial.m_editWeight->GetValue(), "121");
+  EXPECT_EQ(imperial.editId_->GetValue(), "");
+  EXPECT_EQ(imperial.editHeight_->GetValue(), "63");
+  EXPECT_EQ(imperial.editWeight_->GetValue(), "121");
   EXPECT_EQ(Label(imperial, "1041"), "in");
   EXPECT_EQ(Label(imperial, "1042"), "lb");
 }
@@ -167,9 +169,9 @@ TEST_P(FieldLeaveTest, CorrectsTheFieldItLeaves) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldLeaveTest, ::testing::ValuesIn(testsupport::WindowFieldCheckCases()),
-    [](const auto& info) { return std::string(info.param.windowName); });
+INSTANTIATE_TEST_SUITE_P(Cases, FieldLeaveTest,
+                         ::testing::ValuesIn(testsupport::WindowFieldCheckCases()),
+                         [](const auto& info) { return std::string(info.param.windowName); });
 
 // The field's loss of focus as the toolkit sends it: the check answers at
 // once, so a click that took the focus finds the field corrected, and a
@@ -187,21 +189,21 @@ TEST_F(PatientDialogTest, LosingTheFocusChecksTheFieldUntilTheDialogEnds) {
   // one display, and keys another test types go to the window under it.
   dialog.Move(-3000, -3000);
   dialog.Show();
-  dialog.m_editAge->ChangeValue("201");
-  leave(dialog.m_editAge);
+  dialog.editAge_->ChangeValue("201");
+  leave(dialog.editAge_);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].stringId, 163);
-  EXPECT_EQ(dialog.m_editAge->GetValue(), "0");
+  EXPECT_EQ(dialog.editAge_->GetValue(), "0");
   Pump();  // the field takes the focus back, and is not checked again for it
   EXPECT_EQ(shown().size(), 1u);
 
   dialog.SetReturnCode(wxID_CANCEL);
   dialog.Hide();
-  dialog.m_editName->ChangeValue(std::string(31, 'n'));
-  leave(dialog.m_editName);
+  dialog.editName_->ChangeValue(std::string(31, 'n'));
+  leave(dialog.editName_);
   Pump();
   EXPECT_EQ(shown().size(), 1u);
-  EXPECT_EQ(dialog.m_editName->GetValue().length(), 31u);
+  EXPECT_EQ(dialog.editName_->GetValue().length(), 31u);
 }
 
 TEST_F(PatientDialogTest, OpensWithTheFocusOnTheGenderList) {
@@ -209,7 +211,7 @@ TEST_F(PatientDialogTest, OpensWithTheFocusOnTheGenderList) {
   wxWindow* focus = nullptr;
   wxWindow* gender = nullptr;
   WhenPatientDialogModal([&](CPatientInfo& dialog) {
-    gender = dialog.m_comboGender;
+    gender = dialog.comboGender_;
     testsupport::PumpUntil([&] { return wxWindow::FindFocus() != nullptr; });
     Pump();
     focus = wxWindow::FindFocus();
@@ -224,10 +226,10 @@ TEST_F(PatientDialogTest, ANameTheFileCannotHoldIsRefusedAndNothingIsStored) {
   testsupport::SetMetricPatient(5, "Ann");
   bool stayedOpen = false;
   WhenPatientDialogModal([&](CPatientInfo& dialog) {
-    dialog.m_editName->ChangeValue(wxString::FromUTF8("\xe6\x9d\xb1\xe4\xba\xac Ann"));
+    dialog.editName_->ChangeValue(wxString::FromUTF8("\xe6\x9d\xb1\xe4\xba\xac Ann"));
     Click(dialog, wxID_OK);
     stayedOpen = dialog.IsModal();
-    EXPECT_EQ(dialog.m_editName->GetValue().utf8_string(), "\xe6\x9d\xb1\xe4\xba\xac Ann");
+    EXPECT_EQ(dialog.editName_->GetValue().utf8_string(), "\xe6\x9d\xb1\xe4\xba\xac Ann");
     dialog.EndModal(wxID_CANCEL);
   });
   OnUserInfo(frame_, path_, nullptr);
@@ -243,9 +245,9 @@ TEST_F(PatientDialogTest, EnterSavesTheInfoWhereverTheFocusIs) {
   testsupport::SetMetricPatient(5, "");
   std::strcpy(g_patient.text90, "free text");
   WhenPatientDialogModal([](CPatientInfo& dialog) {
-    dialog.m_editName->ChangeValue("Ann");
-    dialog.m_editAge->ChangeValue("41");
-    dialog.m_comboGender->SetSelection(0);
+    dialog.editName_->ChangeValue("Ann");
+    dialog.editAge_->ChangeValue("41");
+    dialog.comboGender_->SetSelection(0);
     PressKey(dialog, WXK_RETURN);
   });
   OnUserInfo(frame_, path_, nullptr);
@@ -270,12 +272,12 @@ TEST_F(PatientDialogTest, SaveInfoStaysOpenOnAFieldWithoutANumber) {
   SetUnits(1);
   testsupport::SetMetricPatient(5, "Ann");
   WhenPatientDialogModal([this](CPatientInfo& dialog) {
-    dialog.m_editHeight->ChangeValue("1a");
+    dialog.editHeight_->ChangeValue("1a");
     Click(dialog, wxID_OK);
     EXPECT_TRUE(dialog.IsModal());
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].text, "Enter an integer.");
-    dialog.m_editHeight->ChangeValue("170");
+    dialog.editHeight_->ChangeValue("170");
     PressKey(dialog, WXK_NUMPAD_ENTER);
   });
   OnUserInfo(frame_, path_, nullptr);
@@ -297,18 +299,15 @@ struct SaveStopCase {
 
 void PrintTo(const SaveStopCase& c, std::ostream* os) { *os << c.name; }
 
-class SaveStopTest : public PatientDialogTest, public ::testing::WithParamInterface<SaveStopCase> {};
+class SaveStopTest : public PatientDialogTest,
+                     public ::testing::WithParamInterface<SaveStopCase> {};
 
 std::string StoredText(const PatientRecord& record, PatientField field) {
   switch (field) {
-    case PatientField::Age:
-      return std::to_string(record.age);
-    case PatientField::Height:
-      return std::to_string(static_cast<int>(record.height));
-    case PatientField::Weight:
-      return std::to_string(static_cast<int>(record.weight));
-    case PatientField::Name:
-      break;
+    case PatientField::Age: return std::to_string(record.age);
+    case PatientField::Height: return std::to_string(static_cast<int>(record.height));
+    case PatientField::Weight: return std::to_string(static_cast<int>(record.weight));
+    case PatientField::Name: break;
   }
   return record.Name();
 }
@@ -343,34 +342,36 @@ TEST_P(SaveStopTest, TheFieldIsCheckedAndSaveInfoStopsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveStopTest,
-    ::testing::Values(SaveStopCase{"Height999InchesByClick", PatientField::Height, 0, "999", 115, "0", true},
-                      SaveStopCase{"Age999ByEnter", PatientField::Age, 1, "999", 163, "0", false},
-                      SaveStopCase{"Weight1001KgByClick", PatientField::Weight, 1, "1001", 162, "0", true},
-                      SaveStopCase{"Name31ByEnter", PatientField::Name, 1, std::string(30, 'a') + "b", 161,
-                                   std::string(30, 'a'), false}),
+    ::testing::Values(
+        SaveStopCase{"Height999InchesByClick", PatientField::Height, 0, "999", 115, "0", true},
+        SaveStopCase{"Age999ByEnter", PatientField::Age, 1, "999", 163, "0", false},
+        SaveStopCase{"Weight1001KgByClick", PatientField::Weight, 1, "1001", 162, "0", true},
+        SaveStopCase{"Name31ByEnter", PatientField::Name, 1, std::string(30, 'a') + "b", 161,
+                     std::string(30, 'a'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Delete Info from a name too long for the record: the leave check's message
 // first, then the question, never one over the other.
-class DeleteFromLongNameTest : public PatientDialogTest, public ::testing::WithParamInterface<bool> {};
+class DeleteFromLongNameTest : public PatientDialogTest,
+                               public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DeleteFromLongNameTest, ChecksTheNameBeforeTheQuestion) {
   const bool focusOnButton = GetParam();
   testsupport::SetMetricPatient(7, "Bob");
   env_.answer() = platform::IDCANCEL;
   WhenPatientDialogModal([&](CPatientInfo& dialog) {
-    dialog.m_editName->SetFocus();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.m_editName; }));
-    dialog.m_editName->ChangeValue(std::string(31, 'n'));
+    dialog.editName_->SetFocus();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == dialog.editName_; }));
+    dialog.editName_->ChangeValue(std::string(31, 'n'));
     if (focusOnButton)
-      ClickFromField(dialog, dialog.m_editName, XRCID("3"));
+      ClickFromField(dialog, dialog.editName_, XRCID("3"));
     else
       Click(dialog, XRCID("3"));  // its mnemonic: the focus stays in the name
     Pump();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0].stringId, 161);
     EXPECT_EQ(shown()[1].stringId, 157);
-    EXPECT_EQ(dialog.m_editName->GetValue(), std::string(30, 'n'));
+    EXPECT_EQ(dialog.editName_->GetValue(), std::string(30, 'n'));
     Click(dialog, wxID_OK);  // the question ended the stop: the cut name is saved
   });
   OnUserInfo(frame_, path_, nullptr);
@@ -385,7 +386,7 @@ TEST_F(PatientDialogTest, CancelStoresNothingAndRepaints) {
   testsupport::SetMetricPatient(5, "Ann");
   const std::string before = RecordBytes(g_patient);
   WhenPatientDialogModal([](CPatientInfo& dialog) {
-    dialog.m_editName->ChangeValue("Changed");
+    dialog.editName_->ChangeValue("Changed");
     Click(dialog, wxID_CANCEL);
   });
   OnUserInfo(frame_, path_, nullptr);
@@ -404,12 +405,12 @@ TEST_F(PatientDialogTest, DeleteInfoConfirmedClearsTheRecordAndKeepsTheDialogOpe
     EXPECT_EQ(shown()[0].stringId, 157);
     EXPECT_EQ(shown()[0].buttons, platform::MsgButtons::OkCancel);
     EXPECT_TRUE(dialog.IsModal());
-    EXPECT_EQ(dialog.m_editId->GetValue(), "7");
-    EXPECT_EQ(dialog.m_comboGender->GetSelection(), 1);
-    EXPECT_EQ(dialog.m_editAge->GetValue(), "0");
-    EXPECT_EQ(dialog.m_editName->GetValue(), "");
-    EXPECT_EQ(dialog.m_editHeight->GetValue(), "0");
-    EXPECT_EQ(dialog.m_editWeight->GetValue(), "0");
+    EXPECT_EQ(dialog.editId_->GetValue(), "7");
+    EXPECT_EQ(dialog.comboGender_->GetSelection(), 1);
+    EXPECT_EQ(dialog.editAge_->GetValue(), "0");
+    EXPECT_EQ(dialog.editName_->GetValue(), "");
+    EXPECT_EQ(dialog.editHeight_->GetValue(), "0");
+    EXPECT_EQ(dialog.editWeight_->GetValue(), "0");
     EXPECT_EQ(frame_.repaints, 1);
     PatientRecord idOnly{};
     idOnly.id = 7;
@@ -438,14 +439,14 @@ TEST_F(PatientDialogTest, DeleteInfoCancelledChangesNothing) {
   EXPECT_EQ(shown().size(), 1u);
   EXPECT_EQ(ReadFile(path_), file);
   EXPECT_EQ(RecordBytes(g_patient), before);
-  EXPECT_EQ(dialog.m_editName->GetValue(), "Bob");
+  EXPECT_EQ(dialog.editName_->GetValue(), "Bob");
   EXPECT_EQ(frame_.repaints, 0);
 }
 
 TEST_F(PatientDialogTest, AnIdOutside1To128IsNeverStored) {
   testsupport::SetMetricPatient(0, "Ann");
   WhenPatientDialogModal([this](CPatientInfo& dialog) {
-    EXPECT_EQ(dialog.m_editId->GetValue(), "");
+    EXPECT_EQ(dialog.editId_->GetValue(), "");
     dialog.OnDeleteInfo();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].stringId, 158);
@@ -468,9 +469,9 @@ TEST_F(PatientDialogTest, AFolderThatCannotBeWrittenChangesNothing) {
     dialog.OnDeleteInfo();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_NE(shown()[1].text.find(noFolder), std::string::npos);
-    EXPECT_EQ(dialog.m_editName->GetValue(), "Ann");
+    EXPECT_EQ(dialog.editName_->GetValue(), "Ann");
     EXPECT_EQ(RecordBytes(g_patient), before);
-    dialog.m_editName->ChangeValue("Changed");
+    dialog.editName_->ChangeValue("Changed");
     Click(dialog, wxID_OK);
   });
   OnUserInfo(frame_, noFolder, nullptr);

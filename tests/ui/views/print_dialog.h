@@ -31,7 +31,8 @@ inline void Poll(wxLongLong deadline) {
   wxTheApp->CallAfter([deadline] {
     GtkWidget* dialog = ShownPrintDialog();
     GtkPrinter* printer =
-        dialog ? gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog)) : nullptr;
+        dialog ? gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog))
+               : nullptr;
     const bool ready = printer && std::string(gtk_printer_get_name(printer)) == kFilePrinter;
     if (!ready) {
       if (wxGetLocalTimeMillis() < deadline) Poll(deadline);

@@ -14,10 +14,10 @@
 #include "recordings/patient_file.h"
 #include "tests/support/made_up_recording.h"
 #include "tests/support/temp_dir.h"
-#include "ui/controls/command_ids.h"
 #include "tests/support/wx_test_main.h"
 #include "ui/app/app.h"
 #include "ui/app/main_frame.h"
+#include "ui/controls/command_ids.h"
 #include "ui/views/table_view.h"
 #include "ui/views/trend_view.h"
 #include "views/canvas.h"
@@ -28,7 +28,9 @@ struct Colour {
   int r, g, b;
   friend bool operator==(const Colour&, const Colour&) = default;
 };
-inline void PrintTo(const Colour& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+inline void PrintTo(const Colour& c, std::ostream* os) {
+  *os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 inline Colour Of(views::Rgb c) { return {c.r, c.g, c.b}; }
 
 inline Colour PixelAt(const wxImage& image, int x, int y) {
@@ -50,7 +52,7 @@ inline void MakeRecording(int count) { kRecording.MakeCurrent(count); }
 class ViewWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    wxGetApp().m_splashMs = 1;
+    wxGetApp().splashMs_ = 1;
     std::filesystem::create_directories(programDir.path() / "bldb");
     testsupport::WriteFile(recordings::PatientFilePath(), "");
     testsupport::ScopedCwd cwd(workDir.path());
@@ -82,13 +84,13 @@ class ViewWindowTest : public ::testing::Test {
     (Frame().Commands().*command)();
     testsupport::PumpUntil([this] {
       auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
-      return view && view->m_canvas->GetClientSize().x >= 800;
+      return view && view->canvas_->GetClientSize().x >= 800;
     });
   }
 
   // The view's screen paint, into an image of its window's size.
   static wxImage Render(CQV410ViewBase& view) {
-    const wxSize size = view.m_canvas->GetClientSize();
+    const wxSize size = view.canvas_->GetClientSize();
     wxBitmap bitmap(size.x, size.y, 24);
     {
       wxMemoryDC dc(bitmap);

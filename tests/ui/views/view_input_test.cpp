@@ -20,24 +20,24 @@ class ViewInputTest : public ViewWindowTest {
   void Key(CQV410ViewBase& view, int code) {
     wxKeyEvent e(wxEVT_KEY_DOWN);
     e.m_keyCode = code;
-    e.SetEventObject(view.m_canvas);
-    view.m_canvas->GetEventHandler()->ProcessEvent(e);
+    e.SetEventObject(view.canvas_);
+    view.canvas_->GetEventHandler()->ProcessEvent(e);
     testsupport::Pump();
   }
   void Wheel(CQV410ViewBase& view, int rotation) {
     wxMouseEvent e(wxEVT_MOUSEWHEEL);
     e.m_wheelRotation = rotation;
     e.m_wheelDelta = 120;
-    e.SetEventObject(view.m_canvas);
-    view.m_canvas->GetEventHandler()->ProcessEvent(e);
+    e.SetEventObject(view.canvas_);
+    view.canvas_->GetEventHandler()->ProcessEvent(e);
     testsupport::Pump();
   }
   void Move(CQV410ViewBase& view, int x, int y) {
     wxMouseEvent e(wxEVT_MOTION);
     e.m_x = x;
     e.m_y = y;
-    e.SetEventObject(view.m_canvas);
-    view.m_canvas->GetEventHandler()->ProcessEvent(e);
+    e.SetEventObject(view.canvas_);
+    view.canvas_->GetEventHandler()->ProcessEvent(e);
   }
   void Send(CQV410ViewBase& view, Input input) {
     switch (input) {
@@ -55,7 +55,7 @@ class ViewInputTest : public ViewWindowTest {
     MakeRecording(10);
     Show(&app::FrameCommands::OnShowTrend);
     Render(Trend());
-    MakeRecording((pages - 1) * Trend().m_layout.m_nSamplesPerScreen + 7);
+    MakeRecording((pages - 1) * Trend().layout_.m_nSamplesPerScreen + 7);
     Render(Trend());
     return Trend();
   }
@@ -63,7 +63,8 @@ class ViewInputTest : public ViewWindowTest {
     MakeRecording(10);
     Show(&app::FrameCommands::OnShowTable);
     Render(Table());
-    const int perPage = views::TableLayout::SamplesPerPage(views::TableLayout::Rows(Table().m_layout.m_rcTable));
+    const int perPage =
+        views::TableLayout::SamplesPerPage(views::TableLayout::Rows(Table().layout_.m_rcTable));
     MakeRecording((pages - 1) * perPage + 3);
     Render(Table());
     return Table();
@@ -76,9 +77,9 @@ struct PageStep {
 };
 // From page 0 of 4: every input moves one page, held at both ends.
 const PageStep kPaging[] = {
-    {Input::MenuDown, 1},        {Input::KeyDown, 2},         {Input::WheelTowardUser, 3},
-    {Input::WheelTowardUser, 3}, {Input::MenuDown, 3},        {Input::KeyUp, 2},
-    {Input::MenuUp, 1},          {Input::WheelAway, 0},       {Input::KeyUp, 0},
+    {Input::MenuDown, 1},        {Input::KeyDown, 2},   {Input::WheelTowardUser, 3},
+    {Input::WheelTowardUser, 3}, {Input::MenuDown, 3},  {Input::KeyUp, 2},
+    {Input::MenuUp, 1},          {Input::WheelAway, 0}, {Input::KeyUp, 0},
 };
 
 TEST_F(ViewInputTest, BothViewsPageThroughMenuKeysAndWheelAndShowThePage) {
@@ -120,7 +121,7 @@ TEST_F(ViewInputTest, EmptyRecordingPagesToPageOneOfOneAndStays) {
 
 TEST_F(ViewInputTest, MouseOnACurvePointPicksAndOneUnitOffLeavesTheReadOut) {
   CQV410TrendView& view = TrendOfPages(2);
-  const views::TrendLayout& t = view.m_layout;
+  const views::TrendLayout& t = view.layout_;
   const int x = t.m_rcSpO2Plot.left + 40;
   struct Case {
     int dy;
@@ -143,20 +144,20 @@ TEST_F(ViewInputTest, MouseOnACurvePointPicksAndOneUnitOffLeavesTheReadOut) {
 // as an entry, with no movement of its own.
 TEST_F(ViewInputTest, ThePointerEnteringOnACurvePointPicksIt) {
   CQV410TrendView& view = TrendOfPages(2);
-  const views::TrendLayout& t = view.m_layout;
+  const views::TrendLayout& t = view.layout_;
   const int x = t.m_rcSpO2Plot.left + 25;
   wxMouseEvent e(wxEVT_ENTER_WINDOW);
   e.m_x = x;
   e.m_y = t.SpO2PointY(25);
-  e.SetEventObject(view.m_canvas);
-  view.m_canvas->GetEventHandler()->ProcessEvent(e);
+  e.SetEventObject(view.canvas_);
+  view.canvas_->GetEventHandler()->ProcessEvent(e);
   EXPECT_EQ(t.m_strSpO2, std::to_string(Sample(25).spo2));
   EXPECT_EQ(t.m_nSpO2MarkX, x);
 }
 
 TEST_F(ViewInputTest, ArrowKeysWalkTheCursorAcrossPageEdges) {
   CQV410TrendView& view = TrendOfPages(3);
-  const views::TrendLayout& t = view.m_layout;
+  const views::TrendLayout& t = view.layout_;
   const int L = t.m_rcSpO2Plot.left, N = t.m_nSamplesPerScreen;
   Key(view, WXK_RIGHT);  // no marker yet: the cursor starts at the left edge
   EXPECT_EQ(t.m_nSpO2MarkX, L + 1);
@@ -187,9 +188,9 @@ TEST_F(ViewInputTest, RollStepFromTheDialogMovesSeveralPagesAndRefusesTooLargeSt
   enterStep("9");
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text, "Please input a num which is between 1 and 4");
-  EXPECT_EQ(view.m_layout.m_nRollStep, 1);
+  EXPECT_EQ(view.layout_.m_nRollStep, 1);
   enterStep("3");
-  EXPECT_EQ(view.m_layout.m_nRollStep, 3);
+  EXPECT_EQ(view.layout_.m_nRollStep, 3);
   Command(cmd::kPageDown);
   EXPECT_EQ(recordings::g_curPage, 3);
   EXPECT_EQ(PageIndicator(), "Page:4/4");
@@ -197,10 +198,10 @@ TEST_F(ViewInputTest, RollStepFromTheDialogMovesSeveralPagesAndRefusesTooLargeSt
 
 TEST_F(ViewInputTest, ResizeHidesTheMarkersAndRelaysTheView) {
   CQV410TrendView& view = TrendOfPages(2);
-  const views::TrendLayout& t = view.m_layout;
+  const views::TrendLayout& t = view.layout_;
   Move(view, t.m_rcSpO2Plot.left + 9, t.SpO2PointY(9));
   ASSERT_NE(t.m_nSpO2MarkX, -100);
-  view.m_canvas->SetSize(wxSize(700, 500));
+  view.canvas_->SetSize(wxSize(700, 500));
   testsupport::Pump();
   EXPECT_EQ(t.m_nSpO2MarkX, -100);
   EXPECT_EQ(t.m_nPulseMarkX, -100);
@@ -237,7 +238,7 @@ TEST_F(ViewInputTest, OpeningASavedRecordingShowsItsFirstPageInTheViewOnDisplay)
     ASSERT_TRUE(app::OpenSavedData(path, Frame()));
     testsupport::PumpUntil([this] {
       auto* view = dynamic_cast<CQV410ViewBase*>(CurrentView());
-      return view && view->m_canvas->GetClientSize().x >= 800;
+      return view && view->canvas_->GetClientSize().x >= 800;
     });
     EXPECT_EQ(recordings::g_sampleCount, 900);
     EXPECT_EQ(recordings::g_curPage, 0);
@@ -246,7 +247,7 @@ TEST_F(ViewInputTest, OpeningASavedRecordingShowsItsFirstPageInTheViewOnDisplay)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(dynamic_cast<CQV410TableView*>(view) != nullptr, c.tableAfter);
     Render(*view);
-    const int pages = c.tableAfter ? Table().m_layout.m_nPageCount : Trend().m_layout.m_nPages;
+    const int pages = c.tableAfter ? Table().layout_.m_nPageCount : Trend().layout_.m_nPages;
     EXPECT_EQ(PageIndicator(), wxString::Format("Page:1/%d", pages));
   }
 }

@@ -1,11 +1,11 @@
 // The printed page: the application's print settings, the page in the
 // print preview's image and a page printed to a PDF file.
-#include "tests/ui/views/view_fixture.h"
 #include "tests/ui/views/preview_frame.h"
 #include "tests/ui/views/print_dialog.h"
+#include "tests/ui/views/view_fixture.h"
 
-#include <fstream>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include <cairo-pdf.h>
@@ -39,7 +39,8 @@ bool PrintOnePage(wxPrintout& printout, wxDC& dc, int dpi, int w, int h) {
   if (!printout.OnBeginDocument(1, 1)) return false;
   int minPage = 0, maxPage = 0, from = 0, to = 0;
   printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-  const bool printed = maxPage == 1 && printout.HasPage(1) && !printout.HasPage(2) && printout.OnPrintPage(1);
+  const bool printed =
+      maxPage == 1 && printout.HasPage(1) && !printout.HasPage(2) && printout.OnPrintPage(1);
   printout.OnEndDocument();
   printout.OnEndPrinting();
   return printed;
@@ -79,7 +80,7 @@ TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
   ASSERT_NE(preview, nullptr);
   preview->SetZoom(40);  // the whole page inside the window
   ASSERT_TRUE(preview->RenderPage(1));
-  const views::TrendLayout t = view.m_layout;  // as the page was laid out
+  const views::TrendLayout t = view.layout_;  // as the page was laid out
   wxPreviewCanvas* canvas = preview->GetCanvas();
   const wxSize size = canvas->GetClientSize();
   wxBitmap bitmap(size.x, size.y, 24);
@@ -114,7 +115,7 @@ TEST_F(ViewPrintTest, PreviewCommandShowsThePageLaidOutInNinetySixthsOfAnInch) {
   EXPECT_EQ(at(t.m_rcPulsePanel.left + 8, t.m_rcPulsePanel.bottom - 8), (Colour{193, 250, 253}));
   // The next screen paint lays the window out again.
   Render(view);
-  EXPECT_NE(view.m_layout.m_rcDraw, t.m_rcDraw);
+  EXPECT_NE(view.layout_.m_rcDraw, t.m_rcDraw);
 }
 
 // The preview frame the menu command opens, or null.
@@ -160,8 +161,10 @@ PreviewPicture PaintPreview(wxPrintPreviewBase& preview, int zoom) {
 // wide): runs of rows darker on average than the rectangle's last row.
 int LinesAcross(const PreviewPicture& p, const views::Rect& r, int width) {
   const double scale = double(p.paper.width) / width;
-  const int left = p.paper.x + int(r.left * scale + 1), right = p.paper.x + int(r.right * scale - 1);
-  const int top = p.paper.y + int(r.top * scale + 1), bottom = p.paper.y + int(r.bottom * scale - 1);
+  const int left = p.paper.x + int(r.left * scale + 1),
+            right = p.paper.x + int(r.right * scale - 1);
+  const int top = p.paper.y + int(r.top * scale + 1),
+            bottom = p.paper.y + int(r.bottom * scale - 1);
   const auto darkness = [&](int y) {
     long sum = 0;
     for (int x = left; x < right; ++x) {
@@ -202,7 +205,7 @@ TEST_F(ViewPrintTest, PreviewOpensShowingTheWholePageAndGivesTheKeysBackToTheVie
   testsupport::PumpUntil([] { return ShownPreviewFrame() == nullptr; });
   // The view's window is the frame's focus, whichever window of the display
   // is active.
-  GtkWidget* canvasWidget = view.m_canvas->m_wxwindow;
+  GtkWidget* canvasWidget = view.canvas_->m_wxwindow;
   testsupport::PumpUntil([&] { return gtk_widget_is_focus(canvasWidget); });
   EXPECT_TRUE(gtk_widget_is_focus(canvasWidget));
 }
@@ -213,14 +216,15 @@ TEST(PreviewZoom, IsTheLargestStepAtWhichThePageFits) {
     int zoom;
   };
   const Case cases[] = {
-      {{1122, 793}, {1420, 820}, 85},   // 100 % leaves no room for the margin
+      {{1122, 793}, {1420, 820}, 85},  // 100 % leaves no room for the margin
       {{1122, 793}, {1200, 900}, 100},
-      {{1122, 793}, {560, 700}, 45},    // the width decides
+      {{1122, 793}, {560, 700}, 45},  // the width decides
       {{1122, 793}, {3000, 3000}, 200},
-      {{1122, 793}, {60, 60}, 10},      // never below the list's smallest
+      {{1122, 793}, {60, 60}, 10},  // never below the list's smallest
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CViewPreviewFrame::FitZoom(c.page, c.canvas), c.zoom) << c.canvas.x << "x" << c.canvas.y;
+    EXPECT_EQ(CViewPreviewFrame::FitZoom(c.page, c.canvas), c.zoom)
+        << c.canvas.x << "x" << c.canvas.y;
 }
 
 // Shrunk to the zoom, the trend keeps every line of its grid it has at 100 %.
@@ -234,7 +238,7 @@ TEST_F(ViewPrintTest, PreviewBelowFullSizeKeepsEveryGridLine) {
   ASSERT_NE(preview, nullptr);
   const PreviewPicture full = PaintPreview(*preview, 100);
   ASSERT_TRUE(full.image.IsOk());
-  const views::TrendLayout t = Trend().m_layout;
+  const views::TrendLayout t = Trend().layout_;
   const int lines = LinesAcross(full, t.m_rcSpO2Plot, t.m_rcDraw.Width());
   EXPECT_GE(lines, 4);
   for (int zoom : {85, 70, 55}) {
@@ -273,7 +277,7 @@ TEST_F(ViewPrintTest, TableAndReportPrintToAnA4LandscapePdfPage) {
     EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(surface);
     // 842 by 595 points are 1122 by 793 units of 1/96 inch.
-    EXPECT_EQ(Table().m_layout.m_rcDraw, (views::Rect{0, 0, 1122, 793}));
+    EXPECT_EQ(Table().layout_.m_rcDraw, (views::Rect{0, 0, 1122, 793}));
 
     const std::string pdf = ReadAll(path);
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
@@ -287,7 +291,8 @@ TEST_F(ViewPrintTest, TableAndReportPrintToAnA4LandscapePdfPage) {
     EXPECT_NEAR(h, kPageHeightPt, 0.5);
     EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);  // the composed picture
     int pages = 0;
-    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
       pages += pdf.compare(at, 12, "/Type /Pages") != 0;
     EXPECT_EQ(pages, 1);
   }
@@ -297,7 +302,8 @@ TEST_F(ViewPrintTest, TableAndReportPrintToAnA4LandscapePdfPage) {
 // of the views' page.
 wxImage ReadBackPage(const std::string& pdf) {
   const std::string prefix = pdf.substr(0, pdf.size() - 4);
-  const char* const argv[] = {"pdftoppm", "-png", "-r", "96", "-singlefile", pdf.c_str(), prefix.c_str(), nullptr};
+  const char* const argv[] = {"pdftoppm",    "-png",      "-r",           "96",
+                              "-singlefile", pdf.c_str(), prefix.c_str(), nullptr};
   if (wxExecute(argv, wxEXEC_BLOCK) != 0) return {};
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   return wxImage(prefix + ".png", wxBITMAP_TYPE_PNG);
@@ -306,7 +312,8 @@ wxImage ReadBackPage(const std::string& pdf) {
 // The box of the pixels of `area` that are not the paper's white: where the
 // picture lies.
 wxRect PictureIn(const wxImage& image, const wxRect& area) {
-  int left = area.GetRight() + 1, top = area.GetBottom() + 1, right = area.x - 1, bottom = area.y - 1;
+  int left = area.GetRight() + 1, top = area.GetBottom() + 1, right = area.x - 1,
+      bottom = area.y - 1;
   for (int y = area.y; y <= area.GetBottom(); ++y)
     for (int x = area.x; x <= area.GetRight(); ++x) {
       const Colour c = PixelAt(image, x, y);
@@ -401,7 +408,8 @@ TEST_F(ViewPaperTest, PortraitPaperGetsThePictureOnItsPrintableArea) {
   Show(&app::FrameCommands::OnShowTable);
   std::unique_ptr<wxPrintout> printout(Table().OnCreatePrintout());
   const std::string path = ChoosePdf("portrait.pdf");
-  wxPrintDialogData dialogData(wxDocManager::GetDocumentManager()->GetPageSetupDialogData().GetPrintData());
+  wxPrintDialogData dialogData(
+      wxDocManager::GetDocumentManager()->GetPageSetupDialogData().GetPrintData());
   dialogData.GetPrintData().SetOrientation(wxPORTRAIT);
   wxPrinter printer(&dialogData);
   ASSERT_TRUE(printer.Print(&Frame(), printout.get(), true));
@@ -409,8 +417,10 @@ TEST_F(ViewPaperTest, PortraitPaperGetsThePictureOnItsPrintableArea) {
   ASSERT_TRUE(sheet.IsOk());
   EXPECT_NEAR(sheet.GetWidth(), 793, 1);
   EXPECT_NEAR(sheet.GetHeight(), 1122, 1);
-  EXPECT_EQ(Table().m_rcPrint, (views::Rect{0, 0, kPortraitPrintable.Width(), kPortraitPrintable.Height()}));
-  ExpectNearRect(PictureIn(sheet, wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight())), kPortraitPrintable, 2);
+  EXPECT_EQ(Table().m_rcPrint,
+            (views::Rect{0, 0, kPortraitPrintable.Width(), kPortraitPrintable.Height()}));
+  ExpectNearRect(PictureIn(sheet, wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight())),
+                 kPortraitPrintable, 2);
 }
 
 // The preview shows the sheet as the paper gets it: the picture on the
@@ -432,7 +442,8 @@ TEST_F(ViewPaperTest, PreviewPlacesThePictureWhereThePaperHasIt) {
     // The preview's sheet in the paper's units, inside the sheet's outline.
     const wxRect picture = PictureIn(p.image, wxRect(p.paper).Deflate(2));
     const double scale = 1122.0 / p.paper.width;
-    const wxRect inUnits(wxPoint(int((picture.x - p.paper.x) * scale + 0.5), int((picture.y - p.paper.y) * scale + 0.5)),
+    const wxRect inUnits(wxPoint(int((picture.x - p.paper.x) * scale + 0.5),
+                                 int((picture.y - p.paper.y) * scale + 0.5)),
                          wxPoint(int((picture.GetRight() + 1 - p.paper.x) * scale + 0.5) - 1,
                                  int((picture.GetBottom() + 1 - p.paper.y) * scale + 0.5) - 1));
     ExpectNearRect(inUnits, kLandscapePrintable, 3);

@@ -45,10 +45,10 @@ TEST_F(WxCanvasTest, LinesLeaveOutTheirEndPoint) {
     Point from, to, lastDrawn;
   };
   const Case cases[] = {
-      {{10, 10}, {50, 10}, {49, 10}},  // right
-      {{50, 20}, {10, 20}, {11, 20}},  // left
-      {{60, 10}, {60, 50}, {60, 49}},  // down
-      {{70, 50}, {70, 10}, {70, 11}},  // up
+      {{10, 10}, {50, 10}, {49, 10}},    // right
+      {{50, 20}, {10, 20}, {11, 20}},    // left
+      {{60, 10}, {60, 50}, {60, 49}},    // down
+      {{70, 50}, {70, 10}, {70, 11}},    // up
       {{80, 10}, {120, 50}, {119, 49}},  // diagonal
   };
   for (const Case& c : cases) {
@@ -71,7 +71,8 @@ TEST_F(WxCanvasTest, LinesLeaveOutTheirEndPoint) {
 TEST_F(WxCanvasTest, PolylineWithManyPointsPerColumnPaintsEverySegmentsPixels) {
   std::mt19937 random(7);
   std::vector<Point> points;
-  for (int i = 0; i < 3000; ++i) points.push_back({10 + i / 17, 10 + static_cast<int>(random() % 100)});
+  for (int i = 0; i < 3000; ++i)
+    points.push_back({10 + i / 17, 10 + static_cast<int>(random() % 100)});
   {
     WxCanvas canvas(dc_, fonts_);
     canvas.SetPen({kRed, 1, PenStyle::Solid});
@@ -146,10 +147,14 @@ TEST_F(WxCanvasTest, DrawTextPlacesByItsFlagsAndClipsToTheBox) {
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
     ASSERT_GE(right, left) << c.flags;
-    if (c.centredX) EXPECT_NEAR((left + right) / 2.0, (box.left + box.right) / 2.0, 2.0) << c.flags;
-    else EXPECT_LE(left, box.left + 3) << c.flags;
-    if (c.centredY) EXPECT_NEAR((top + bottom) / 2.0, (box.top + box.bottom) / 2.0, 4.0) << c.flags;
-    else EXPECT_LE(top, box.top + 6) << c.flags;
+    if (c.centredX)
+      EXPECT_NEAR((left + right) / 2.0, (box.left + box.right) / 2.0, 2.0) << c.flags;
+    else
+      EXPECT_LE(left, box.left + 3) << c.flags;
+    if (c.centredY)
+      EXPECT_NEAR((top + bottom) / 2.0, (box.top + box.bottom) / 2.0, 4.0) << c.flags;
+    else
+      EXPECT_LE(top, box.top + 6) << c.flags;
   }
   // A text longer than its box stops at the box's edge.
   Clear();
@@ -173,7 +178,7 @@ TEST_F(WxCanvasTest, FillsFramesAndRaisedEdgesStayInsideTheirRectangle) {
   }
   const wxImage image = Image();
   EXPECT_EQ(image.GetRed(10, 10), 255);
-  EXPECT_EQ(image.GetGreen(29, 24), 0);   // last column and row filled
+  EXPECT_EQ(image.GetGreen(29, 24), 0);    // last column and row filled
   EXPECT_EQ(image.GetGreen(30, 24), 255);  // one past: untouched
   EXPECT_EQ(image.GetGreen(29, 25), 255);
   EXPECT_TRUE(Inked(image, 59, 24));
@@ -237,13 +242,16 @@ class WxCanvasTextTest : public WxCanvasTest {
     const int reach = 255 - std::min({colour.r, colour.g, colour.b});
     for (int y = 0; y < image.GetHeight(); ++y)
       for (int x = 0; x < image.GetWidth(); ++x) {
-        const int level = 255 - std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
+        const int level =
+            255 - std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
         if (level == 0) continue;
         const double cover = static_cast<double>(level) / reach;
         ink.total += cover;
         ink.rows[y] += level;
-        if (level >= reach) ++ink.full;
-        else ++ink.partial;
+        if (level >= reach)
+          ++ink.full;
+        else
+          ++ink.partial;
         ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x + 1);
         ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y + 1);
       }
@@ -326,13 +334,16 @@ TEST_F(WxCanvasTextTest, ExtentsAreWhatIsDrawnAndCloseToTheFontsOwn) {
 
 TEST_F(WxCanvasTextTest, TextsOutsideTheGlyphsAreLeftToTheFontsOwnDrawing) {
   const Font& font = kFonts[1];
-  for (const std::string s : {"37.5\xC2\xB0" "C", "M\xC3\xBCller", "\xE6\x97\xA5\xE4\xBB\x98"}) {
+  for (const std::string s : {"37.5\xC2\xB0"
+                              "C",
+                              "M\xC3\xBCller", "\xE6\x97\xA5\xE4\xBB\x98"}) {
     WxCanvas canvas(dc_, fonts_);
     canvas.SetFont(font);
     const Size extent = canvas.GetTextExtent(s);
     const wxSize own = DcExtent(font, s);
     EXPECT_EQ(extent, (Size{own.x, own.y})) << s;
-    const auto [mean, most] = Difference(ByDc(font, s, {5, 20}, kBlack), ByCanvas(font, s, {5, 20}, kBlack));
+    const auto [mean, most] =
+        Difference(ByDc(font, s, {5, 20}, kBlack), ByCanvas(font, s, {5, 20}, kBlack));
     EXPECT_EQ(most, 0) << s << " " << mean;
   }
 }
