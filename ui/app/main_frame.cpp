@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -68,6 +69,8 @@ bool CMainFrame::OnCreate(int splashMs) {
   deviceMonitor_ = std::make_unique<device::ArrivalMonitor>(
       [this] { CallAfter([this] { OnDeviceChange(app::kDeviceArrival); }); });
   LayoutBackground();
+  UpdateTabStrip();
+  FocusBackground();
   return true;
 }
 
@@ -158,6 +161,7 @@ void CMainFrame::BindCommands() {
     // Child frames are destroyed after their close returns: the background
     // follows once things settle.
     UpdateBackground();
+    UpdateTabStrip();
     UpdateLockIndicators();
     UpdateCaption();
   });
@@ -237,7 +241,54 @@ void CMainFrame::UpdateBackground() {
   if (!anyDocument) {
     LayoutBackground();
     m_wndMdiClient->Raise();
+    FocusBackground();
   }
+}
+
+void CMainFrame::FocusBackground() {
+  // The accelerator table is asked only from the window that has the focus
+  // up to the frame. With no view left, the focus would rest nowhere, so
+  // Ctrl+O would do nothing until the user clicked into the client area.
+  if (m_wndMdiClient && m_wndMdiClient->IsShown()) m_wndMdiClient->SetFocus();
+}
+
+void CMainFrame::UpdateTabStrip() {
+  // The views' client window is the toolkit's notebook: its strip of tabs
+  // shows only while there is more than one window to choose from.
+  wxWindow* views = GetClientWindow();
+  if (!views || !GTK_IS_NOTEBOOK(views->GetHandle())) return;
+  auto* notebook = GTK_NOTEBOOK(views->GetHandle());
+  const bool show = gtk_notebook_get_n_pages(notebook) > 1;
+  if (gtk_notebook_get_show_tabs(notebook) != show) gtk_notebook_set_show_tabs(notebook, show);
+  if (!show) return;
+  // A window opened from a file carries its name. The one the Mode commands
+  // opened is untitled and keeps no name of its own (the caption adds none
+  // for it); its tab reads what it shows, as the Mode menu names it.
+  for (wxDocument* doc : docManager_->GetDocumentsVector()) {
+    for (wxView* view : doc->GetViewsVector()) {
+      wxWindow* child = view->GetFrame();
+      if (!child || !child->GetHandle()) continue;
+      GtkWidget* tab = gtk_notebook_get_tab_label(notebook, child->GetHandle());
+      if (!tab || !GTK_IS_LABEL(tab)) continue;
+      const wxString name = child->GetLabel().empty() ? ModeName() : child->GetLabel();
+      if (wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(tab))) != name)
+        gtk_label_set_text(GTK_LABEL(tab), name.utf8_str());
+    }
+  }
+}
+
+wxString CMainFrame::ModeName() const {
+  // The Mode item that shows the view on display.
+  int item = 0;
+  switch (m_nViewMode) {
+    case views::ViewMode::Trend: item = cmd::kShowTrend; break;
+    case views::ViewMode::Table: item = cmd::kShowTable; break;
+    case views::ViewMode::Report: item = cmd::kShowAnalysis; break;
+    case views::ViewMode::None: break;
+  }
+  const wxMenuBar* menus = GetMenuBar();
+  if (!menus || item == 0) return wxString();
+  return wxMenuItem::GetLabelText(menus->GetLabel(cmd::WinId(item)));
 }
 
 void CMainFrame::LayoutBackground() {

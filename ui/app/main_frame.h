@@ -59,6 +59,10 @@ class CMainFrame : public wxDocMDIParentFrame, public app::FrameState {
   void BindCommands();
   void UpdateBackground();
   void LayoutBackground();
+  void FocusBackground();
+  void UpdateTabStrip();
+  // The display mode's name as the Mode menu gives it; empty in mode 0.
+  wxString ModeName() const;
   void UpdateLockIndicators();
   // The caption names the active window's document after the program's
   // name, as "Pulvane-KR-KRZ - night.dat"; an untitled one adds nothing.

@@ -30,6 +30,14 @@ bool CModifyTitle::Create(wxWindow* parent) {
   return true;
 }
 
+bool CModifyTitle::TransferDataToWindow() {
+  ToControls();
+  // The dialog opens on the title selected, so typing replaces it.
+  m_editTitle->SetFocus();
+  m_editTitle->SelectAll();
+  return true;
+}
+
 void CModifyTitle::ToControls() { m_editTitle->ChangeValue(wxString::FromUTF8(m_strTitle)); }
 
 void CModifyTitle::FromControls() { m_strTitle = m_editTitle->GetValue().utf8_string(); }

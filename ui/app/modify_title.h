@@ -22,10 +22,7 @@ class CModifyTitle : public wxDialog {
   void OnKillFocusTitle();
   void OnOK();
 
-  bool TransferDataToWindow() override {
-    ToControls();
-    return true;
-  }
+  bool TransferDataToWindow() override;
 
  private:
   // Set when leaving the field cut the title; OK then stops once, so the

@@ -4,6 +4,9 @@
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
+// The generic box's header leans on what the native one declares.
+#include <wx/generic/msgdlgg.h>
+
 namespace app {
 
 wxWindow* MessageBoxOwner() {
@@ -32,8 +35,10 @@ int WxMessageSink::Show(const platform::MessageRequest& request) {
     case platform::MsgIcon::Question: style |= wxICON_QUESTION; break;
     case platform::MsgIcon::Error: style |= wxICON_ERROR; break;
   }
-  wxMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text),
-                      wxString::FromUTF8(request.caption), style);
+  // The toolkit's own box on GTK 3 draws no icon for any kind of message;
+  // the generic one draws the icon of its kind beside the text.
+  wxGenericMessageDialog box(MessageBoxOwner(), wxString::FromUTF8(request.text),
+                             wxString::FromUTF8(request.caption), style);
   switch (box.ShowModal()) {
     case wxID_CANCEL: return platform::IDCANCEL;
     case wxID_YES: return platform::IDYES;

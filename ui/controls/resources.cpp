@@ -7,6 +7,7 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/stream.h>
 #include <wx/txtstrm.h>
@@ -29,6 +30,7 @@ std::unique_ptr<wxXmlResource> NewXmlResource() {
 }
 
 wxString ReadAll(const wxString& url) {
+  const wxLogNull quiet;
   wxFileSystem fs;
   std::unique_ptr<wxFSFile> file(fs.OpenFile(url));
   if (!file || !file->GetStream()) return wxString();
@@ -78,6 +80,9 @@ void Resources::LoadOwn() {
 bool Resources::LoadBundle(const wxString& path) {
   UnloadBundle();
   if (!wxFileName::FileExists(path)) return false;
+  // A bundle that cannot be read is as good as none: the toolkit's complaints
+  // about it would reach the user as error boxes.
+  const wxLogNull quiet;
   auto bundle = NewXmlResource();
   const wxString url = wxFileSystem::FileNameToURL(wxFileName(path)) + "#zip:";
   // A bundle may hold no dialogs at all, only strings or bitmaps.
@@ -102,22 +107,35 @@ wxString Resources::ReadBundleFile(const wxString& name) const {
   return bundle_ ? ReadAll(bundleUrl_ + name) : wxString();
 }
 
+bool Resources::BundleHas(const wxString& name) const {
+  // Asked before loading: the toolkit reports a resource it cannot find as
+  // an error, and an item the bundle lacks is no error here.
+  const wxLogNull quiet;
+  return bundle_ && bundle_->GetResourceNode(name) != nullptr;
+}
+
 bool Resources::LoadDialog(wxDialog* dialog, wxWindow* parent, int id) {
   const wxString name = wxString::Format("dialog%d", id);
-  if (bundle_ && bundle_->LoadDialog(dialog, parent, name)) return true;
+  if (BundleHas(name)) {
+    const wxLogNull quiet;
+    if (bundle_->LoadDialog(dialog, parent, name)) return true;
+  }
   return own_ && own_->LoadDialog(dialog, parent, name);
 }
 
 wxMenuBar* Resources::LoadMenuBar(int id) {
   const wxString name = wxString::Format("menu%d", id);
-  if (bundle_)
+  if (BundleHas(name)) {
+    const wxLogNull quiet;
     if (wxMenuBar* bar = bundle_->LoadMenuBar(nullptr, name)) return bar;
+  }
   return own_ ? own_->LoadMenuBar(nullptr, name) : nullptr;
 }
 
 wxBitmap Resources::Bitmap(int id) {
   const wxString name = wxString::Format("bitmap%d.png", id);
   if (bundle_) {
+    const wxLogNull quiet;
     wxFileSystem fs;
     std::unique_ptr<wxFSFile> file(fs.OpenFile(bundleUrl_ + name));
     if (file && file->GetStream()) {

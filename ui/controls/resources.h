@@ -1,7 +1,8 @@
 // Where dialogs, menus, the tool bar, accelerators, bitmaps and strings come
 // from: the program's own resources, or the optional resource bundle
 // "PulvaneResourceDll.xrs" beside the program once it is loaded. A bundle
-// that lacks an item leaves the program's own in its place.
+// that lacks an item, or cannot give it, leaves the program's own in its
+// place, and says nothing about it.
 #pragma once
 
 #include <memory>
@@ -51,6 +52,7 @@ class Resources {
   Resources();
   ~Resources();
   wxString ReadBundleFile(const wxString& name) const;
+  bool BundleHas(const wxString& name) const;
 
   std::unique_ptr<wxXmlResource> own_;
   std::unique_ptr<wxXmlResource> bundle_;

@@ -14,6 +14,7 @@
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/listbox.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/statbmp.h>
@@ -569,6 +570,49 @@ TEST_F(AppTest, GenericOpenAddsATrendWindowAndGenericSaveWritesNothing) {
   EXPECT_EQ(std::filesystem::last_write_time(file), before);
 }
 
+// The names on the tabs of the views' notebook, or none while it shows no tabs.
+std::vector<std::string> TabNames(CMainFrame& frame) {
+  auto* notebook = GTK_NOTEBOOK(frame.GetClientWindow()->GetHandle());
+  std::vector<std::string> names;
+  if (!gtk_notebook_get_show_tabs(notebook)) return names;
+  for (int i = 0; i < gtk_notebook_get_n_pages(notebook); ++i) {
+    GtkWidget* tab = gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, i));
+    names.emplace_back(tab && GTK_IS_LABEL(tab) ? gtk_label_get_text(GTK_LABEL(tab)) : "?");
+  }
+  return names;
+}
+
+// One view window fills the client area with no strip of tabs above it; a
+// second one, from Ctrl+O, brings the strip with both windows' names.
+TEST_F(AppTest, TheTabStripShowsOnlyWithMoreThanOneViewWindow) {
+  MakePatientFile();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  frame.m_bNoData = frame.m_bNoOtherId = 0;
+  const std::string file = workDir.File("night.dat");
+  testsupport::WriteFile(file, "bytes");
+  const struct {
+    void (app::FrameCommands::*show)();
+    const char* name;
+  } modes[] = {{&app::FrameCommands::OnShowTrend, "Trend"},
+               {&app::FrameCommands::OnShowTable, "Table"},
+               {&app::FrameCommands::OnShowAnalysis, "Analysis"}};
+  for (const auto& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    (frame.Commands().*mode.show)();
+    Pump();
+    ASSERT_EQ(DocCount(), 1u);
+    EXPECT_EQ(TabNames(frame), std::vector<std::string>{});
+    wxDocument* opened = Docs().CreateDocument(file, wxDOC_SILENT);
+    ASSERT_NE(opened, nullptr);
+    Pump();
+    EXPECT_EQ(TabNames(frame), (std::vector<std::string>{mode.name, "night.dat"}));
+    opened->DeleteAllViews();
+    Pump();
+    EXPECT_EQ(TabNames(frame), std::vector<std::string>{});
+  }
+}
+
 TEST_F(AppTest, ReportTitleCommandEditsTheTitleInItsDialog) {
   MakePatientFile();
   ASSERT_TRUE(Start());
@@ -673,6 +717,80 @@ TEST_F(AppTest, ResourceBundleReplacesStringsAndMenus) {
   ASSERT_TRUE(Start());
   EXPECT_FALSE(App().m_hResDll);
   EXPECT_EQ(Frame().GetMenuBar()->GetMenuLabel(0), "File(&F)");
+}
+
+// What the toolkit would put up as error or warning boxes while it lives.
+class ErrorBoxes : public wxLog {
+ public:
+  ErrorBoxes() : previous_(wxLog::SetActiveTarget(this)) { wxLog::EnableLogging(true); }
+  ~ErrorBoxes() override {
+    wxLog::EnableLogging(false);
+    wxLog::SetActiveTarget(previous_);
+  }
+  std::vector<std::string> shown;
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override {
+    if (level <= wxLOG_Warning) shown.push_back(msg.utf8_string());
+  }
+
+ private:
+  wxLog* previous_;
+};
+
+// A bundle that cannot be read, or that lacks what is asked of it, gives way
+// to the program's own resources without a word; what it does hold serves.
+TEST_F(AppTest, ABundleThatLacksOrCannotGiveAResourceGivesWaySilently) {
+  const std::string aboutOnly =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+      "  <object class=\"wxDialog\" name=\"dialog100\"><title>Bundle About</title></object>\n"
+      "</resource>\n";
+  const struct {
+    const char* name;
+    std::string strings;  // empty: the file is no archive at all
+    std::string xrc;
+    bool loaded;
+    const char* caption;
+    const char* aboutTitle;
+  } cases[] = {
+      {"garbage", "", "", false, "Pulvane-KR-KRZ", "About "},
+      {"strings only", "128\tBundle Caption\n", "", true, "Bundle Caption", "About "},
+      {"one dialog", "128\tBundle Caption\n", aboutOnly, true, "Bundle Caption", "Bundle About"},
+  };
+  MakePatientFile();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bundle = programDir.File(app::kBundleFileName);
+    if (c.strings.empty())
+      testsupport::WriteFile(bundle,
+                             "PK\x03\x04 this is no archive, only its first bytes look like one");
+    else
+      WriteBundle(bundle, c.strings, c.xrc);
+    ErrorBoxes errors;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().m_hResDll, c.loaded);
+    EXPECT_EQ(Frame().GetTitle(), c.caption);
+    ASSERT_NE(Frame().GetMenuBar(), nullptr);
+    EXPECT_EQ(Frame().GetMenuBar()->GetMenuLabel(0), "File(&F)");
+    wxString aboutTitle;
+    testsupport::WhenModalOf<CAboutDlg>([&](CAboutDlg& about) {
+      aboutTitle = about.GetTitle();
+      about.EndModal(wxID_OK);
+    });
+    App().OnAppAbout();
+    EXPECT_EQ(aboutTitle, c.aboutTitle);
+    // Every other dialog is the program's own.
+    for (int id : {132, 134, 139, 149, 151, 216, 224}) {
+      wxDialog dialog;
+      EXPECT_TRUE(app::Resources::Get().LoadDialog(&dialog, nullptr, id)) << id;
+      dialog.Destroy();
+    }
+    Pump();
+    wxLog::FlushActive();
+    EXPECT_EQ(errors.shown, std::vector<std::string>{});
+    Stop();
+  }
 }
 
 // The export's progress box as the display shows it: down each column of the

@@ -504,9 +504,9 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
   testsupport::WhenModal(&dialog, [&] {
     EXPECT_EQ(dialog.m_editTitle->GetValue(), "Report Title");
     dialog.m_editTitle->SetValue(typed);
-    wxFocusEvent leave(wxEVT_KILL_FOCUS, dialog.m_editTitle->GetId());
-    leave.SetEventObject(dialog.m_editTitle);
-    dialog.m_editTitle->GetEventHandler()->ProcessEvent(leave);
+    // The field has the focus from the start: leaving it moves the focus away.
+    dialog.FindWindow(wxID_OK)->SetFocus();
+    testsupport::Pump();
     EXPECT_EQ(dialog.m_editTitle->GetValue(), std::string(60, 'T'));
     long from = 0, to = 0;
     dialog.m_editTitle->GetSelection(&from, &to);
@@ -522,6 +522,23 @@ TEST_F(ModifyTitleTest, ALongTitleIsCutToSixtyWhenTheFieldIsLeft) {
   EXPECT_EQ(sink.shown[0].stringId, 165);
   EXPECT_EQ(sink.shown[0].text, "Field must be 60 or less characters in length!");
   EXPECT_EQ(dialog.m_strTitle, std::string(60, 'T'));
+}
+
+// Typing at once replaces the title, as in every text field a dialog opens on.
+TEST_F(ModifyTitleTest, OpensWithTheTitleSelectedInItsFocusedField) {
+  dialog.m_strTitle = "Report Title";
+  long from = -1, to = -1;
+  wxWindow* focus = nullptr;
+  testsupport::WhenModal(&dialog, [&] {
+    testsupport::Pump();
+    focus = wxWindow::FindFocus();
+    dialog.m_editTitle->GetSelection(&from, &to);
+    dialog.EndModal(wxID_CANCEL);
+  });
+  dialog.ShowModal();
+  EXPECT_EQ(focus, dialog.m_editTitle);
+  EXPECT_EQ(from, 0);
+  EXPECT_EQ(to, 12);
 }
 
 TEST_F(ModifyTitleTest, LeavingAShortTitleSaysNothingAndOkTakesIt) {

@@ -1,9 +1,13 @@
 // The shared dialog controls as real windows.
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/statbmp.h>
 
 #include <wx/dialog.h>
 
@@ -57,6 +61,63 @@ TEST(MessageBoxOwnerTest, IsTheNewestModalDialogOnScreen) {
   outer.ShowModal();
   owners.push_back(app::MessageBoxOwner());
   EXPECT_EQ(owners, (std::vector<wxWindow*>{&outer, &inner, &outer, nullptr}));
+}
+
+// The icon a box shows: its pixels, or none when it draws no icon.
+std::vector<unsigned char> IconPixels(wxWindow& window) {
+  if (auto* picture = dynamic_cast<wxStaticBitmap*>(&window)) {
+    const wxBitmap bitmap = picture->GetBitmap();
+    if (bitmap.IsOk()) {
+      const wxImage image = bitmap.ConvertToImage();
+      return {image.GetData(), image.GetData() + image.GetWidth() * image.GetHeight() * 3};
+    }
+  }
+  for (wxWindow* child : window.GetChildren())
+    if (auto pixels = IconPixels(*child); !pixels.empty()) return pixels;
+  return {};
+}
+
+// Each kind of message shows its own icon beside the text, and the button
+// the user presses is the answer.
+TEST(MessageBoxTest, ShowsTheIconOfItsKindAndAnswersWithThePressedButton) {
+  using platform::MsgButtons;
+  using platform::MsgIcon;
+  const struct {
+    MsgIcon icon;
+    MsgButtons buttons;
+    int pressed;
+    int answer;
+  } cases[] = {
+      {MsgIcon::Information, MsgButtons::Ok, wxID_OK, platform::IDOK},
+      {MsgIcon::Exclamation, MsgButtons::OkCancel, wxID_CANCEL, platform::IDCANCEL},
+      {MsgIcon::Question, MsgButtons::YesNo, wxID_YES, platform::IDYES},
+      {MsgIcon::Question, MsgButtons::YesNo, wxID_NO, platform::IDNO},
+  };
+  std::set<std::vector<unsigned char>> iconOfEachKind;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.icon));
+    std::vector<unsigned char> pixels;
+    testsupport::WhenAnyModal([&](wxDialog& box) {
+      pixels = IconPixels(box);
+      auto* button = dynamic_cast<wxButton*>(box.FindWindow(c.pressed));
+      ASSERT_NE(button, nullptr);
+      wxCommandEvent click(wxEVT_BUTTON, c.pressed);
+      click.SetEventObject(button);
+      button->GetEventHandler()->ProcessEvent(click);
+      if (box.IsModal()) box.EndModal(wxID_ABORT);
+    });
+    app::WxMessageSink boxes;
+    EXPECT_EQ(
+        boxes.Show(
+            {.text = "Message", .caption = "Pulvane-KR-KRZ", .icon = c.icon, .buttons = c.buttons}),
+        c.answer);
+    ASSERT_FALSE(pixels.empty());
+    // Drawn, not one flat colour.
+    const std::set<unsigned char> shades(pixels.begin(), pixels.end());
+    EXPECT_GT(shades.size(), 2u);
+    iconOfEachKind.insert(pixels);
+  }
+  EXPECT_EQ(iconOfEachKind.size(), 3u);
 }
 
 TEST_F(ControlsTest, RollStepSpinStaysWithinOneAndTheMaximum) {
