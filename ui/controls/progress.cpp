@@ -1,38 +1,20 @@
 #include "ui/controls/progress.h"
 
 #include <algorithm>
-#include <memory>
 
-#include <wx/app.h>
-#include <wx/apptrait.h>
-#include <wx/evtloop.h>
 #include <wx/time.h>
-#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "res/ids.h"
+#include "ui/controls/paint_now.h"
 #include "ui/controls/resources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMyProgressCtrl, wxGauge);
 
 namespace {
 constexpr int kBarScale = 1000;  // the on-screen bar's own resolution
-// How long the box may take to appear before the export goes on without it.
-constexpr long kMapPatienceMs = 500;
 // A bar that moves paints no more often than a screen refreshes.
 constexpr long long kPaintIntervalMs = 16;
-
-// Handles the display's pending events with the active loop, or with one of
-// its own while there is none (a command run before the main loop starts).
-void YieldToDisplay() {
-  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-  std::unique_ptr<wxEventLoopBase> temporary;
-  if (!loop && wxTheApp && wxTheApp->GetTraits()) {
-    temporary.reset(wxTheApp->GetTraits()->CreateEventLoop());
-    loop = temporary.get();
-  }
-  if (loop) loop->YieldFor(wxEVT_CATEGORY_UI);
-}
 }  // namespace
 
 CProgress::CProgress() = default;
@@ -62,23 +44,9 @@ void CProgress::StepIt() {
 }
 
 void CProgress::ShowNow() {
-  // Shared with the handler, which stays bound for the box's life.
-  auto painted = std::make_shared<bool>(false);
-  Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
-    *painted = true;
-    event.Skip();
-  });
   Show();
   Raise();
-  // A window just shown is on the screen only once the display server has
-  // mapped it and asked for its contents, which arrive as events.
-  const wxLongLong until = wxGetLocalTimeMillis() + kMapPatienceMs;
-  while (!*painted && wxGetLocalTimeMillis() < until) {
-    YieldToDisplay();
-    if (!*painted) wxMilliSleep(2);
-  }
-  // The bar draws in the same pass as the box; let that pass finish.
-  YieldToDisplay();
+  app::PaintNow(*this);
   lastPaintMs_ = wxGetLocalTimeMillis().GetValue();
 }
 
@@ -87,7 +55,7 @@ void CProgress::PaintPending() {
   const long long now = wxGetLocalTimeMillis().GetValue();
   if (now - lastPaintMs_ < kPaintIntervalMs) return;
   lastPaintMs_ = now;
-  YieldToDisplay();
+  app::YieldToDisplay();
 }
 
 void CProgress::ShowPos() {
