@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   page.Committed("file:///nonexistent-disc/pages/menu.html");
   page.Clicked(std::string(text), std::string(text));
   (void)page.Followed(text);
-  (void)page.NewWindow(text);
+  (void)page.NewWindow(text, size % 2 == 0);  // with a user behind it or without
   (void)page.Opened(text, text);
   (void)page.MainFrameFailed(text, false);
   (void)page.CannotShow(text);
