@@ -23,10 +23,13 @@ void BindSpinArrows(wxWindow* spin, std::function<void(bool upArrow)> onArrow) {
 
 namespace {
 
-// True once the dialog holding `field` has been ended and is going away.
+// True once the dialog holding `field` has been ended and is going away. A
+// dialog whose own destructor has run is a plain top-level window by then,
+// and GTK still moves the focus out of its field as it goes: that window's
+// handlers are gone with it.
 bool DialogEnded(wxWindow* field) {
   const auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(field));
-  return dialog && !dialog->IsModal() && dialog->GetReturnCode() != 0;
+  return !dialog || (!dialog->IsModal() && dialog->GetReturnCode() != 0);
 }
 
 }  // namespace

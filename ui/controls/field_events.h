@@ -13,8 +13,9 @@ void BindSpinArrows(wxWindow* spin, std::function<void(bool upArrow)> onArrow);
 
 // `onLeave` runs when `field` loses the focus; the field still gets its own
 // handling of that event. It does not run once the field's dialog has ended
-// (the focus leaves it as the dialog closes, after Cancel or Escape too),
-// nor again while it runs (its message box takes the focus).
+// (the focus leaves it as the dialog closes, after Cancel or Escape too) or
+// is being destroyed, nor again while it runs (its message box takes the
+// focus). `field` belongs to a dialog.
 void BindFieldLeave(wxWindow* field, std::function<void()> onLeave);
 
 // Runs the leave check of the field of `dialog` that has the focus, if any:
